@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kwitomat {
+
+// A failure that reaches the user: stores and the PDF writer throw it, the screen that
+// started the action catches it and shows "Błąd: " + text().
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const noexcept { return m_text; }
+
+private:
+    QString m_text;
+};
+
+} // namespace kwitomat

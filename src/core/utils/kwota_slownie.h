@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kwitomat {
+
+// An amount of money in Polish words, as the amount-in-words line of the form wants it:
+// "dwadzieścia dwa złote dwadzieścia dwa grosze". Never fails; anything that is not a
+// non-negative amount gives "zero złotych zero groszy".
+QString kwotaSlownie(const QString& amount);
+
+namespace slownie_detail {
+// Words of a whole number; 0 gives "zero".
+QString liczba(std::int64_t n);
+// Words of a whole number of 1 or more, without "zero"; 0 gives "".
+QString slowa(std::int64_t n);
+} // namespace slownie_detail
+
+} // namespace kwitomat

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace kwitomat::settings {
+
+// Storage keys of the preferences store.
+inline const QString kNazwa = QStringLiteral("nazwa");
+inline const QString kAdres = QStringLiteral("adres");
+inline const QString kKontoZleceniodawcy = QStringLiteral("konto_zleceniodawcy");
+inline const QString kWplataGotowkowa = QStringLiteral("wplata_gotowkowa");
+inline const QString kThemeMode = QStringLiteral("theme_mode");
+inline const QString kShiftX = QStringLiteral("shift_x");
+inline const QString kShiftY = QStringLiteral("shift_y");
+inline const QString kFontSize = QStringLiteral("font_size");
+inline const QString kOffsetY = QStringLiteral("offset_y");
+inline const QString kCellW = QStringLiteral("cell_w");
+inline const QString kHistoria = QStringLiteral("historia");
+
+// Defaults for a key missing from the map.
+inline constexpr double kDefaultShiftX = -2.0;
+inline constexpr double kDefaultShiftY = -1.0;
+inline constexpr double kDefaultFontSize = 11.0;
+inline constexpr double kDefaultOffsetY = 3.5;
+inline constexpr double kDefaultCellW = 5.0;
+inline const QString kDefaultThemeMode = QStringLiteral("dark");
+
+inline QString textOr(const QVariantMap& map, const QString& key, const QString& fallback = {}) {
+    const auto it = map.constFind(key);
+    return it == map.cend() ? fallback : it->toString();
+}
+inline bool flagOr(const QVariantMap& map, const QString& key, bool fallback) {
+    const auto it = map.constFind(key);
+    return it == map.cend() ? fallback : it->toBool();
+}
+inline double realOr(const QVariantMap& map, const QString& key, double fallback) {
+    const auto it = map.constFind(key);
+    return it == map.cend() ? fallback : it->toDouble();
+}
+
+} // namespace kwitomat::settings
