@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace kwitomat {
+
+// Everything the print layout needs for one page, already normalised by the caller
+// (account numbers without whitespace and prefix, amount "123,45", currency upper-cased,
+// amount in words).
+struct PrintJob {
+    QString odbiorca;
+    QString odbiorcaCd;
+    QString konto;
+    QString waluta;
+    QString kwota;
+    QString kwotaSlownie;
+    QString nazwa;
+    QString adres;
+    QString kontoZleceniodawcy;
+    QString tytul1;
+    QString tytul2;
+    QString odcinek = QStringLiteral("oba"); // "oba", "gorny" or "dolny"; anything else prints no text
+    bool wplataGotowkowa = true;
+    double shiftX = -2.0;
+    double shiftY = -1.0;
+    double offsetY = 3.5;
+    double cellW = 5.0;
+    double fontSize = 11.0;
+};
+
+} // namespace kwitomat
