@@ -1,0 +1,53 @@
+#include "features/transfer/domain/transfer_validation.h"
+
+#include "core/utils/iban_validator.h"
+#include "features/transfer/domain/print_values.h"
+
+namespace kwitomat {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isThreeLatinLetters(const QString& code) {
+    if (code.size() != 3) {
+        return false;
+    }
+    for (const QChar c : code) {
+        if (c < u'A' || c > u'Z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository) {
+    QStringList messages;
+    if (form.odbiorca().trimmed().isEmpty()) {
+        messages << u"Brak nazwy odbiorcy"_s;
+    }
+
+    const QString konto = IbanValidator::withoutWhitespace(form.konto());
+    if (konto.isEmpty()) {
+        messages << u"Brak numeru konta"_s;
+    } else if (!IbanValidator::validate(konto)) {
+        messages << u"Niepoprawny numer konta (26 cyfr)"_s;
+    } else if (!IbanValidator::checkMod97(normalizeKonto(konto))) {
+        messages << u"Cyfra kontrolna IBAN jest niepoprawna"_s;
+    }
+
+    if (!isThreeLatinLetters(form.waluta().trimmed().toUpper())) {
+        messages << u"Niepoprawna waluta (3 litery, np. PLN)"_s;
+    }
+    if (!repository.validateKwota(form.kwota())) {
+        messages << u"Niepoprawna kwota (dodatnia liczba)"_s;
+    }
+    if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
+        messages << u"Brak tytułu przelewu"_s;
+    }
+    return messages;
+}
+
+} // namespace kwitomat

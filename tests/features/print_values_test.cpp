@@ -1,0 +1,61 @@
+#include "features/settings/data/settings_keys.h"
+#include "features/transfer/domain/print_values.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace kwitomat;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(PrintValues, AccountLosesWhitespaceAndOnePrefixInAnyCase) {
+    const QString digits = u"04"_s + QString(24, u'0');
+    for (const QString& typed : {u"PL04 0000 0000 0000 0000 0000 0000"_s, u"pl"_s + digits,
+                                 u"Pl "_s + digits, u"pL\t"_s + digits, digits}) {
+        EXPECT_EQ(normalizeKonto(typed), digits) << typed.toStdString();
+    }
+    EXPECT_EQ(normalizeKonto(u"PLPL12"_s), u"PL12"_s);
+    EXPECT_EQ(kontoSuffix(digits), u"0000"_s);
+    EXPECT_EQ(kontoSuffix(u"12"_s), u"12"_s);
+}
+
+TEST(PrintValues, CurrencyUpperCasedNotTrimmedPlnWhenEmpty) {
+    EXPECT_EQ(normalizeWaluta(u"eur"_s), u"EUR"_s);
+    EXPECT_EQ(normalizeWaluta(u""_s), u"PLN"_s);
+    EXPECT_EQ(normalizeWaluta(u"  "_s), u"  "_s);
+}
+
+TEST(PrintValues, EmptySettingsGiveTheDefaults) {
+    const TransferFormState form({.odbiorca = u" Jan "_s, .konto = u"PL12 34"_s, .waluta = u""_s,
+                                  .kwota = u"21,5"_s, .tytul1 = u"t1"_s, .odcinek = u"gorny"_s});
+    const PrintJob job = buildPrintJob(form, {}, u"słowa"_s);
+    EXPECT_EQ(job.odbiorca, u" Jan "_s);
+    EXPECT_EQ(job.konto, u"1234"_s);
+    EXPECT_EQ(job.waluta, u"PLN"_s);
+    EXPECT_EQ(job.kwota, u"21,50"_s);
+    EXPECT_EQ(job.kwotaSlownie, u"słowa"_s);
+    EXPECT_EQ(job.odcinek, u"gorny"_s);
+    EXPECT_TRUE(job.wplataGotowkowa);
+    EXPECT_EQ(job.nazwa, u""_s);
+    EXPECT_DOUBLE_EQ(job.shiftX, -2);
+    EXPECT_DOUBLE_EQ(job.shiftY, -1);
+    EXPECT_DOUBLE_EQ(job.fontSize, 11);
+    EXPECT_DOUBLE_EQ(job.offsetY, 3.5);
+    EXPECT_DOUBLE_EQ(job.cellW, 5);
+}
+
+TEST(PrintValues, StoredSettingsReachTheJob) {
+    const QVariantMap s{{settings::kNazwa, u"Anna"_s},
+                        {settings::kAdres, u"ul. Polna 1\n00-001 Warszawa"_s},
+                        {settings::kKontoZleceniodawcy, u"pl 11 2222"_s},
+                        {settings::kWplataGotowkowa, false},
+                        {settings::kShiftX, 1},
+                        {settings::kFontSize, 12.34}};
+    const PrintJob job = buildPrintJob(TransferFormState{}, s, {});
+    EXPECT_EQ(job.nazwa, u"Anna"_s);
+    EXPECT_EQ(job.kontoZleceniodawcy, u"112222"_s);
+    EXPECT_FALSE(job.wplataGotowkowa);
+    EXPECT_DOUBLE_EQ(job.shiftX, 1.0);
+    EXPECT_DOUBLE_EQ(job.fontSize, 12.34);
+    EXPECT_DOUBLE_EQ(job.cellW, 5);
+}

@@ -1,0 +1,76 @@
+#include "features/transfer/domain/transfer_validation.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using kwitomat::TransferFormState;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString kValidKonto = u"61109010140000071219812874"_s;
+
+TransferFormState validForm() {
+    return TransferFormState({.odbiorca = u"Jan Kowalski"_s,
+                              .konto = kValidKonto,
+                              .waluta = u"PLN"_s,
+                              .kwota = u"12,50"_s,
+                              .tytul1 = u"Czynsz"_s});
+}
+} // namespace
+
+struct ValidationCase {
+    const char* name;
+    kwitomat::TransferFormChanges change;
+    QStringList messages;
+    friend void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ValidationCases : public ::testing::TestWithParam<ValidationCase> {};
+
+TEST_P(ValidationCases, ReportsExactlyTheFailingChecks) {
+    const auto& c = GetParam();
+    const auto messages = kwitomat::validateTransfer(validForm().copyWith(c.change), {});
+    EXPECT_EQ(messages, c.messages) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, ValidationCases,
+    ::testing::Values(
+        ValidationCase{"valid", {}, {}},
+        ValidationCase{"empty form",
+                       {.odbiorca = u""_s, .odbiorcaCd = u""_s, .konto = u""_s, .waluta = u"PLN"_s,
+                        .kwota = u""_s, .tytul1 = u""_s, .tytul2 = u""_s},
+                       {u"Brak nazwy odbiorcy"_s, u"Brak numeru konta"_s,
+                        u"Niepoprawna kwota (dodatnia liczba)"_s, u"Brak tytułu przelewu"_s}},
+        ValidationCase{"name of spaces", {.odbiorca = u"   "_s}, {u"Brak nazwy odbiorcy"_s}},
+        ValidationCase{"only second name line", {.odbiorca = u""_s, .odbiorcaCd = u"x"_s},
+                       {u"Brak nazwy odbiorcy"_s}},
+        ValidationCase{"account of spaces", {.konto = u"   "_s}, {u"Brak numeru konta"_s}},
+        ValidationCase{"25 digits", {.konto = kValidKonto.left(25)},
+                       {u"Niepoprawny numer konta (26 cyfr)"_s}},
+        ValidationCase{"wrong control digits", {.konto = u"05"_s + QString(24, u'0')},
+                       {u"Cyfra kontrolna IBAN jest niepoprawna"_s}},
+        ValidationCase{"PL prefix", {.konto = u"PL"_s + kValidKonto}, {}},
+        ValidationCase{"pl prefix", {.konto = u"pl"_s + kValidKonto}, {}},
+        ValidationCase{"grouped", {.konto = u"PL61 1090 1014 0000 0712 1981 2874"_s}, {}},
+        ValidationCase{"two letters", {.waluta = u"PL"_s},
+                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{"four letters", {.waluta = u"PLNN"_s},
+                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{"digit", {.waluta = u"PL1"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{"diacritic", {.waluta = u"ZŁO"_s},
+                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{"lower case with spaces", {.waluta = u" eur "_s}, {}},
+        ValidationCase{"zero amount", {.kwota = u"0,00"_s}, {u"Niepoprawna kwota (dodatnia liczba)"_s}},
+        ValidationCase{"title on line 2 only", {.tytul1 = u" "_s, .tytul2 = u"Czynsz"_s}, {}},
+        ValidationCase{"no title", {.tytul1 = u" "_s, .tytul2 = u"\t"_s}, {u"Brak tytułu przelewu"_s}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n) {
+            if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return n;
+    });
