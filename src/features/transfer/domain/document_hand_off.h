@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kwitomat {
+
+// Gives a saved document to the desktop (today: opens it in the default viewer; later perhaps
+// direct printing). Behind an interface so tests record what would be opened instead.
+class DocumentHandOff {
+public:
+    virtual ~DocumentHandOff() = default;
+
+    // Returns when the desktop has taken the document; throws Error when it cannot.
+    virtual void handOff(const QString& path, const QByteArray& bytes, const QString& fileName) = 0;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+namespace kwitomat {
+
+// The preview page as a generation run sees it. The run holds it weakly: a page that is gone or
+// closed gets no notification, no busy flag and no closing.
+class GenerationPage : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual bool isOpen() const = 0;
+    virtual void setGenerating(bool generating) = 0;
+    virtual void closePage() = 0;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/pdf/print_job.h"
+#include "features/transfer/domain/document_hand_off.h"
+#include "features/transfer/domain/generation_page.h"
+#include "features/transfer/domain/transfer_form_state.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <utility>
+
+namespace kwitomat {
+
+// Ordered key/value texts of one history entry, in the order they are stored.
+using HistoryFields = QList<std::pair<QString, QString>>;
+
+// Turns the transfer shown on the preview into a saved PDF: render and write on a worker thread,
+// then, back on the UI thread, record the history entry, report the path, hand the document to
+// the desktop and close the page. Lives as long as the application, so a run goes on when its
+// page is closed; it then still writes the file and the entry and shows nothing.
+class PdfGenerationPipeline : public QObject {
+    Q_OBJECT
+
+public:
+    using Renderer = std::function<QByteArray(const PrintJob&)>;
+    using HistoryRecorder = std::function<void(const HistoryFields&)>;
+    using Clock = std::function<QDateTime()>;
+
+    struct Dependencies {
+        Renderer render;                 // called on a worker thread; throws Error
+        HistoryRecorder recordHistory;   // called on the UI thread; throws Error
+        DocumentHandOff* handOff = nullptr;
+        QString documentsDir;            // empty: no Documents folder
+        Clock clock;                     // local time; read on the worker and on the UI thread
+    };
+
+    explicit PdfGenerationPipeline(Dependencies deps, QObject* parent = nullptr);
+    ~PdfGenerationPipeline() override;
+
+    void setDocumentsDir(const QString& dir) { m_deps.documentsDir = dir; }
+    const QString& documentsDir() const { return m_deps.documentsDir; }
+    void setClock(Clock clock) { m_deps.clock = std::move(clock); }
+    void setHandOff(DocumentHandOff* handOff) { m_deps.handOff = handOff; }
+
+    // Starts one run for the page with the values it shows. Returns at once.
+    void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
+                  const QString& kwotaSlownie);
+
+    bool isRunning() const { return m_running > 0; }
+
+    // "Kwitomat_2026-12-13_2215.pdf" for that local time, whatever the system's locale.
+    static QString fileNameFor(const QDateTime& time);
+    // The "data" of a history entry: "2026-12-13 22:15".
+    static QString historyTimeFor(const QDateTime& time);
+    static HistoryFields historyFieldsFor(const PrintJob& job, const QDateTime& time);
+    // Writes atomically; creates the folder when missing; throws Error.
+    static QString writeDocument(const QString& documentsDir, const QString& fileName,
+                                 const QByteArray& bytes);
+
+signals:
+    void notificationRequested(const QString& text, int durationMs, bool isError);
+    // After every run, whatever its outcome; for tests and the end-to-end check.
+    void runFinished();
+
+private:
+    struct Written;
+    void finish(QPointer<GenerationPage> page, const PrintJob& job, const Written& written);
+    void fail(const QPointer<GenerationPage>& page, const QString& text);
+    void endRun(const QPointer<GenerationPage>& page);
+
+    Dependencies m_deps;
+    int m_running = 0;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,95 @@
+#include "features/transfer/domain/preview_presenter.h"
+
+#include "core/utils/amount.h"
+#include "core/utils/kwota_slownie.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/transfer_notifier.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+namespace {
+
+QString odcinekLabel(const QString& odcinek) {
+    if (odcinek == u"gorny") {
+        return u"Tylko górny"_s;
+    }
+    if (odcinek == u"dolny") {
+        return u"Tylko dolny"_s;
+    }
+    return u"Oba odcinki"_s;
+}
+
+} // namespace
+
+QString previewKwotaSlownie(const TransferFormState& form) {
+    return kwotaSlownie(formatAmountWithPoint(form.kwota()));
+}
+
+QList<PreviewRow> previewRows(const TransferFormState& form) {
+    QList<PreviewRow> rows{
+        {u"Odbiorca"_s, form.odbiorca()},
+        {u"Konto"_s, form.konto()},
+        {u"Waluta"_s, form.waluta()},
+        {u"Kwota"_s, formatAmountForPrint(form.kwota()) + u' ' + form.waluta()},
+        {u"Słownie"_s, previewKwotaSlownie(form)},
+        {u"Tytułem"_s, form.tytul1()},
+        {u"Odcinek"_s, odcinekLabel(form.odcinek())},
+    };
+    for (PreviewRow& row : rows) {
+        if (row.value.isEmpty()) {
+            row.value = u"-"_s;
+        }
+    }
+    return rows;
+}
+
+PreviewPresenter::PreviewPresenter(TransferNotifier& transfer, SettingsSource settings,
+                                   PdfGenerationPipeline& pipeline, QObject* parent)
+    : GenerationPage(parent), m_transfer(transfer), m_settings(std::move(settings)),
+      m_pipeline(pipeline), m_form(transfer.state()) {
+    connect(&m_transfer, &TransferNotifier::stateChanged, this, [this] {
+        m_form = m_transfer.state();
+        emit rowsChanged();
+    });
+}
+
+QVariantList PreviewPresenter::rowsForQml() const {
+    QVariantList list;
+    for (const PreviewRow& row : rows()) {
+        list.append(QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}});
+    }
+    return list;
+}
+
+QString PreviewPresenter::generateCaption() const {
+    return m_generating ? u"Generowanie..."_s : u"Generuj PDF"_s;
+}
+
+void PreviewPresenter::generatePdf() {
+    if (m_generating || !m_open) {
+        return;
+    }
+    // The values the page shows right now, so the document is what the user saw.
+    m_pipeline.generate(this, m_form, m_settings ? m_settings() : QVariantMap{},
+                        previewKwotaSlownie(m_form));
+}
+
+void PreviewPresenter::close() {
+    if (!m_open) {
+        return;
+    }
+    m_open = false;
+    emit closeRequested();
+}
+
+void PreviewPresenter::setGenerating(bool generating) {
+    if (m_generating == generating) {
+        return;
+    }
+    m_generating = generating;
+    emit generatingChanged();
+}
+
+} // namespace kwitomat

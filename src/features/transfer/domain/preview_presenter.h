@@ -1,0 +1,74 @@
+#pragma once
+
+#include "features/transfer/domain/generation_page.h"
+#include "features/transfer/domain/transfer_form_state.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace kwitomat {
+
+class PdfGenerationPipeline;
+class TransferNotifier;
+
+// One label and value of the preview card; an empty value reads "-".
+struct PreviewRow {
+    QString label;
+    QString value;
+    bool operator==(const PreviewRow&) const = default;
+};
+
+// The seven rows the preview shows for a transfer. The amount and its words come from the same
+// rounded value that is printed.
+QList<PreviewRow> previewRows(const TransferFormState& form);
+// The words for the amount as the preview shows and the document prints it.
+QString previewKwotaSlownie(const TransferFormState& form);
+
+// The state behind one open preview page: its rows, the busy flag and the generate action.
+// Owned by the page; a generation run watches it and gives up on it once it is closed.
+class PreviewPresenter : public GenerationPage {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
+    Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
+    Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
+
+public:
+    using SettingsSource = std::function<QVariantMap()>;
+
+    PreviewPresenter(TransferNotifier& transfer, SettingsSource settings,
+                     PdfGenerationPipeline& pipeline, QObject* parent = nullptr);
+
+    QList<PreviewRow> rows() const { return previewRows(m_form); }
+    QVariantList rowsForQml() const;
+    bool isGenerating() const { return m_generating; }
+    QString generateCaption() const;
+
+    // Starts a generation with the transfer and settings shown now; does nothing while one runs
+    // or after the page was closed.
+    Q_INVOKABLE void generatePdf();
+    // "Anuluj", the back arrow, or the end of a successful run: the page asks the router to go.
+    Q_INVOKABLE void close();
+
+    bool isOpen() const override { return m_open; }
+    void setGenerating(bool generating) override;
+    void closePage() override { close(); }
+
+signals:
+    void rowsChanged();
+    void generatingChanged();
+    void closeRequested();
+
+private:
+    TransferNotifier& m_transfer;
+    SettingsSource m_settings;
+    PdfGenerationPipeline& m_pipeline;
+    TransferFormState m_form;
+    bool m_generating = false;
+    bool m_open = true;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,18 @@
+#pragma once
+
+// Tests that wait for signals need an event loop; the GoogleTest main does not create one.
+
+#include <QCoreApplication>
+
+namespace kwitomat::test {
+
+inline void ensureCoreApplication() {
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "kwitomat_core_tests";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv); // lives until the process ends, as Qt expects
+    }
+}
+
+} // namespace kwitomat::test
