@@ -27,6 +27,42 @@ inline constexpr double kDefaultFontSize = 11.0;
 inline constexpr double kDefaultOffsetY = 3.5;
 inline constexpr double kDefaultCellW = 5.0;
 inline const QString kDefaultThemeMode = QStringLiteral("dark");
+inline constexpr bool kDefaultWplataGotowkowa = true;
+
+// The kind a key's value is stored with; a stored value of another kind fails the load.
+enum class Kind { Text, Flag, Real };
+
+struct SettingKey {
+    QString key;
+    Kind kind;
+    QVariant defaultValue;
+};
+
+// The ten settings keys in their fixed order, with kinds and defaults.
+inline const QList<SettingKey>& keyTable() {
+    static const QList<SettingKey> table{
+        {kNazwa, Kind::Text, QString()},
+        {kAdres, Kind::Text, QString()},
+        {kKontoZleceniodawcy, Kind::Text, QString()},
+        {kWplataGotowkowa, Kind::Flag, kDefaultWplataGotowkowa},
+        {kThemeMode, Kind::Text, kDefaultThemeMode},
+        {kShiftX, Kind::Real, kDefaultShiftX},
+        {kShiftY, Kind::Real, kDefaultShiftY},
+        {kFontSize, Kind::Real, kDefaultFontSize},
+        {kOffsetY, Kind::Real, kDefaultOffsetY},
+        {kCellW, Kind::Real, kDefaultCellW},
+    };
+    return table;
+}
+
+inline const SettingKey* findKey(const QString& key) {
+    for (const SettingKey& item : keyTable()) {
+        if (item.key == key) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
 
 inline QString textOr(const QVariantMap& map, const QString& key, const QString& fallback = {}) {
     const auto it = map.constFind(key);

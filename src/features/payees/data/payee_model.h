@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <nlohmann/json.hpp>
+
+namespace kwitomat {
+
+// One payee of the address book, identified by its alias in upper case.
+struct PayeeModel {
+    QString alias;
+    QString odbiorca;
+    QString odbiorcaCd;
+    QString konto;
+    QString kwota;
+    QString tytul;
+    QString tytulCd;
+
+    // The member value written to the book file: six texts in fixed order, "konto" without
+    // any whitespace. The alias is the member's name, not part of the value.
+    nlohmann::ordered_json toJson() const;
+    // Reads a member of any shape (older files split names and titles by line feed).
+    // Throws kwitomat::Error when "konto" or "kwota" holds neither a text nor null.
+    static PayeeModel fromJson(const QString& name, const nlohmann::json& value);
+    static PayeeModel fromJson(const QString& name, const nlohmann::ordered_json& value);
+
+    QVariantMap toVariantMap() const;
+
+    friend bool operator==(const PayeeModel&, const PayeeModel&) = default;
+};
+
+} // namespace kwitomat

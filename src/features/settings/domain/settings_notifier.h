@@ -1,0 +1,59 @@
+#pragma once
+
+#include "features/settings/data/history_entry.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace kwitomat {
+
+class SettingsRepository;
+
+// Holds the published settings map (settingsStateProvider). Every change publishes a whole new
+// map and emits stateChanged once. The map is empty until the first load and after a reset;
+// readers fall back to the defaults in settings_keys.h.
+class SettingsNotifier : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY stateChanged)
+
+public:
+    // Publishes the empty map; nothing is read until load().
+    explicit SettingsNotifier(SettingsRepository& repo, QObject* parent = nullptr);
+
+    const QVariantMap& state() const { return m_state; }
+    SettingsRepository& repository() const { return m_repo; }
+    // True once a load or a reset has made the published map agree with the store.
+    bool isLoaded() const { return m_loaded; }
+    // Why the last load failed; empty after a successful one.
+    const QString& loadError() const { return m_loadError; }
+
+    // Publishes the stored map. A failure keeps the published map and is kept in loadError().
+    void load();
+    // Lays the changes over the published map, stores them and publishes the merged map.
+    // Before a successful load it loads first and refuses when that fails, so the published
+    // defaults never reach the store. Throws kwitomat::Error; nothing is published on failure.
+    // QML calls tryUpdate instead: an exception must not cross the QML engine.
+    Q_INVOKABLE void update(const QVariantMap& changes);
+    // The same as update; returns the error text, or an empty text on success.
+    Q_INVOKABLE QString tryUpdate(const QVariantMap& changes);
+    // Empties the store, history included, and publishes the empty map. Throws kwitomat::Error.
+    void clearAll();
+    // Throws kwitomat::Error; on success the history list recomputes.
+    void addHistoryEntry(const HistoryEntry& entry);
+
+signals:
+    void stateChanged();
+    void historyInvalidated();
+
+private:
+    void publish(QVariantMap map);
+
+    SettingsRepository& m_repo;
+    QVariantMap m_state;
+    bool m_loaded = false;
+    QString m_loadError;
+};
+
+} // namespace kwitomat
