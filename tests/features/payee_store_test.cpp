@@ -1,0 +1,224 @@
+#include "core/utils/error.h"
+#include "features/payees/data/payee_model.h"
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "store_fixture.h"
+
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+using kwitomat::Error;
+using kwitomat::PayeeModel;
+using kwitomat::PayeeNotifier;
+using kwitomat::PayeeRepository;
+using kwitomat::testing::SignalCounter;
+using kwitomat::testing::StoreFixture;
+
+namespace {
+
+using Book = QList<PayeeModel>;
+
+class PayeeStore : public StoreFixture {
+protected:
+    void SetUp() override { QDir().mkpath(documentsDir()); }
+    PayeeRepository repo{[this] { return documentsDir(); }};
+};
+
+TEST_F(PayeeStore, FileIsTheDocumentsFolderPlusTheBookName) {
+    EXPECT_EQ(repo.filePath(), documentsDir() + u"/baza_adresowa.json"_s);
+    QStandardPaths::setTestModeEnabled(true);
+    EXPECT_EQ(PayeeRepository::defaultDocumentsDir(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(PayeeStore, MembersOfAnyShapeAreReadByTheBookRules) {
+    const std::pair<QByteArray, Book> cases[] = {
+        // a lower-case name, a two-line name and a one-line title, nothing else
+        {R"({"jan":{"odbiorca":"Jan Kowalski\nul. Polna 1","tytul":"Czynsz"}})",
+         {{u"JAN"_s, u"Jan Kowalski"_s, u"ul. Polna 1"_s, {}, {}, u"Czynsz"_s, {}}}},
+        // a third line is dropped; the title follows the same rule
+        {R"({"A":{"odbiorca":"1\n2\n3","tytul":"t1\nt2\nt3","tytulCd":5}})",
+         {{u"A"_s, u"1"_s, u"2"_s, {}, {}, u"t1"_s, u"t2"_s}}},
+        // a second line without a first gives nothing
+        {R"({"A":{"odbiorcaCd":"tylko druga","tytul":null,"tytulCd":"x"}})", {{u"A"_s, {}, {}, {}, {}, {}, {}}}},
+        // both lines as texts are taken unchanged, line feeds included
+        {R"({"A":{"odbiorca":"a\nb","odbiorcaCd":"c","tytul":"d","tytulCd":""}})",
+         {{u"A"_s, u"a\nb"_s, u"c"_s, {}, {}, u"d"_s, {}}}},
+        // the account is taken as written; null means empty; other members are ignored
+        {R"({"A":{"konto":" 61 1090 ","kwota":null,"extra":[1,2],"alias":"B"}})",
+         {{u"A"_s, {}, {}, u" 61 1090 "_s, {}, {}, {}}}},
+        // names that differ only in case: the later data in the earlier place
+        {R"({"ala":{"kwota":"1"},"BOB":{"kwota":"2"},"Ala":{"kwota":"3"}})",
+         {{u"ALA"_s, {}, {}, {}, u"3"_s, {}, {}}, {u"BOB"_s, {}, {}, {}, u"2"_s, {}, {}}}},
+        // full Unicode upper case
+        {R"({"żółw":{},"straße":{},"ǆ":{}})",
+         {{u"ŻÓŁW"_s, {}, {}, {}, {}, {}, {}}, {u"STRASSE"_s, {}, {}, {}, {}, {}, {}}, {u"Ǆ"_s, {}, {}, {}, {}, {}, {}}}},
+        // the file's order, not sorted
+        {R"({"Z":{},"A":{},"M":{}})",
+         {{u"Z"_s, {}, {}, {}, {}, {}, {}}, {u"A"_s, {}, {}, {}, {}, {}, {}}, {u"M"_s, {}, {}, {}, {}, {}, {}}}},
+        {"{}", {}},
+        {" \n{ }\n", {}},
+    };
+    for (const auto& [file, book] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        writeBytes(bookPath(), file);
+        PayeeRepository fresh{[this] { return documentsDir(); }};
+        EXPECT_EQ(fresh.loadAll(), book);
+    }
+}
+
+TEST_F(PayeeStore, AMissingFileIsAnEmptyBookAndIsNotCreatedByReading) {
+    EXPECT_TRUE(repo.loadAll().isEmpty());
+    EXPECT_FALSE(QFile::exists(bookPath()));
+    repo.remove(u"NIKT"_s);
+    EXPECT_EQ(readBytes(bookPath()), "{}");
+}
+
+TEST_F(PayeeStore, TheFileIsCompactUtf8InBookOrder) {
+    repo.save({u"zus"_s, u"ZUS \"Oddział\""_s, u"ul. Szamocka 3\\5"_s, u"61 1090\t1014 0000\u00a00712 1981 2874"_s,
+               u"1250,00"_s, u"Składka\n"_s, u"\u0001"_s});
+    repo.save({u"Ąb"_s, {}, {}, {}, {}, {}, {}});
+    EXPECT_EQ(readBytes(bookPath()),
+              u"{\"ZUS\":{\"odbiorca\":\"ZUS \\\"Oddział\\\"\",\"odbiorcaCd\":\"ul. Szamocka 3\\\\5\","
+              "\"konto\":\"61109010140000071219812874\",\"kwota\":\"1250,00\",\"tytul\":\"Składka\\n\","
+              "\"tytulCd\":\"\\u0001\"},"
+              "\"ĄB\":{\"odbiorca\":\"\",\"odbiorcaCd\":\"\",\"konto\":\"\",\"kwota\":\"\",\"tytul\":\"\","
+              "\"tytulCd\":\"\"}}"_s.toUtf8());
+    PayeeRepository reread{[this] { return documentsDir(); }};
+    const Book book = reread.loadAll();
+    ASSERT_EQ(book.size(), 2);
+    EXPECT_EQ(book.first().odbiorca, u"ZUS \"Oddział\""_s);
+    EXPECT_EQ(book.first().tytulCd, u"\u0001"_s);
+}
+
+TEST_F(PayeeStore, SavingReplacesInPlaceAndDeletingIgnoresCase) {
+    const auto payee = [](const QString& alias, const QString& kwota) {
+        return PayeeModel{alias, {}, {}, {}, kwota, {}, {}};
+    };
+    repo.save(payee(u"ala"_s, u"1"_s));
+    repo.save(payee(u"BOB"_s, u"2"_s));
+    repo.save(payee(u"Ala"_s, u"3"_s));
+    repo.save(payee(u"ALA2"_s, u"4"_s));  // a new alias adds, the old one stays
+    EXPECT_EQ(repo.loadAll(), (Book{payee(u"ALA"_s, u"3"_s), payee(u"BOB"_s, u"2"_s), payee(u"ALA2"_s, u"4"_s)}));
+
+    repo.remove(u"bob"_s);
+    repo.remove(u"ala"_s);
+    EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll(), (Book{payee(u"ALA2"_s, u"4"_s)}));
+    repo.remove(u"ala2"_s);
+    EXPECT_EQ(readBytes(bookPath()), "{}");
+}
+
+TEST_F(PayeeStore, ABookHandedOutDoesNotChangeLater) {
+    repo.save({u"A"_s, {}, {}, {}, {}, {}, {}});
+    const Book copy = repo.loadAll();
+    repo.save({u"B"_s, {}, {}, {}, {}, {}, {}});
+    EXPECT_EQ(copy.size(), 1);
+}
+
+TEST_F(PayeeStore, AFileThatCannotBeUsedIsNeverOverwrittenAndIsReadAgainOnEveryCall) {
+    const QByteArray cases[] = {
+        QByteArray("{\"A\":{\"odbiorca\":\"Jan \xff\"}}"),   // not UTF-8
+        QByteArray("{\"A\":{\"odbiorca\":\"\xc5\"}}"),       // truncated UTF-8 sequence
+        QByteArray("{\"A\":{\"odbiorca\":\"Jan\"}"),         // not JSON
+        QByteArray(""),
+        QByteArray("[{\"odbiorca\":\"Jan\"}]"),              // not an object
+        QByteArray("\"tekst\""),
+        QByteArray("{\"A\":\"Jan\"}"),                       // a member that is not an object
+        QByteArray("{\"A\":{},\"B\":[]}"),
+        QByteArray("{\"A\":{\"konto\":61109010140000071219812874}}"),
+        QByteArray("{\"A\":{\"kwota\":12.5}}"),
+        QByteArray("{\"A\":{\"konto\":true}}"),
+        QByteArray("{\"A\":{\"kwota\":{\"zl\":1}}}"),
+    };
+    for (const QByteArray& damaged : cases) {
+        SCOPED_TRACE(damaged.toStdString());
+        writeBytes(bookPath(), damaged);
+        PayeeRepository store{[this] { return documentsDir(); }};
+        PayeeNotifier notifier{store};
+        SignalCounter published(&notifier, &PayeeNotifier::stateChanged);
+
+        notifier.loadAll();
+        EXPECT_FALSE(notifier.loadError().isEmpty());
+        EXPECT_EQ(published.count(), 0);
+        EXPECT_THROW(store.loadAll(), Error);
+        EXPECT_THROW(notifier.save({u"NOWY"_s, {}, {}, {}, {}, {}, {}}), Error);
+        EXPECT_THROW(notifier.remove(u"A"_s), Error);
+        EXPECT_EQ(readBytes(bookPath()), damaged);
+        EXPECT_TRUE(notifier.state().isEmpty());
+
+        // once repaired, the next call reads it
+        writeBytes(bookPath(), "{\"a\":{}}");
+        notifier.save({u"nowy"_s, {}, {}, {}, {}, {}, {}});
+        ASSERT_EQ(notifier.state().size(), 2);
+        EXPECT_EQ(notifier.state().at(1).alias, u"NOWY"_s);
+    }
+}
+
+TEST_F(PayeeStore, NoDocumentsFolderFailsEveryCallAndWritesNothing) {
+    PayeeRepository nowhere{[] { return QString(); }};
+    EXPECT_THROW(nowhere.filePath(), Error);
+    EXPECT_THROW(nowhere.loadAll(), Error);
+    EXPECT_THROW(nowhere.save({u"A"_s, {}, {}, {}, {}, {}, {}}), Error);
+    EXPECT_THROW(nowhere.remove(u"A"_s), Error);
+    PayeeNotifier notifier{nowhere};
+    notifier.loadAll();
+    EXPECT_FALSE(notifier.loadError().isEmpty());
+    EXPECT_TRUE(notifier.state().isEmpty());
+}
+
+TEST_F(PayeeStore, AFailedWriteKeepsTheChangeForTheNextWriteAndPublishesNothing) {
+    PayeeNotifier notifier{repo};
+    notifier.loadAll();
+    notifier.save({u"A"_s, u"pierwszy"_s, {}, {}, {}, {}, {}});
+    const QByteArray before = readBytes(bookPath());
+    SignalCounter published(&notifier, &PayeeNotifier::stateChanged);
+
+    // a folder in the file's place makes the rename fail
+    ASSERT_TRUE(QFile::rename(bookPath(), path(u"odlozony.json"_s)));
+    ASSERT_TRUE(QDir().mkpath(bookPath() + u"/zajete"_s));
+    EXPECT_THROW(notifier.save({u"B"_s, u"drugi"_s, {}, {}, {}, {}, {}}), Error);
+    EXPECT_THROW(notifier.remove(u"A"_s), Error);
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(notifier.state().size(), 1);
+    const QStringList leftovers = QDir(documentsDir()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(u' ').toStdString();
+
+    ASSERT_TRUE(QDir(bookPath()).removeRecursively());
+    ASSERT_TRUE(QFile::rename(path(u"odlozony.json"_s), bookPath()));
+    EXPECT_EQ(readBytes(bookPath()), before);
+    notifier.save({u"C"_s, {}, {}, {}, {}, {}, {}});
+    EXPECT_EQ(published.count(), 1);
+    QStringList aliases;
+    for (const PayeeModel& p : PayeeRepository([this] { return documentsDir(); }).loadAll()) {
+        aliases.append(p.alias);
+    }
+    EXPECT_EQ(aliases, (QStringList{u"B"_s, u"C"_s})) << "the earlier change reaches the file too";
+}
+
+TEST_F(PayeeStore, TheHolderPublishesAfterEverySuccessfulChange) {
+    writeBytes(bookPath(), R"({"a":{"odbiorca":"Jan"}})");
+    PayeeNotifier notifier{repo};
+    SignalCounter published(&notifier, &PayeeNotifier::stateChanged);
+    EXPECT_TRUE(notifier.state().isEmpty());
+    notifier.loadAll();
+    notifier.save({u"B"_s, {}, {}, {}, {}, {}, {}});
+    notifier.remove(u"a"_s);
+    EXPECT_EQ(published.count(), 3);
+    ASSERT_EQ(notifier.state().size(), 1);
+    const QVariantList forQml = notifier.payeesForQml();
+    ASSERT_EQ(forQml.size(), 1);
+    EXPECT_EQ(forQml.first().toMap().value(u"alias"_s), u"B"_s);
+    EXPECT_EQ(forQml.first().toMap().size(), 7);
+}
+
+TEST(PayeeJson, ToJsonWritesSixTextsInFixedOrder) {
+    const PayeeModel payee{u"A"_s, u"o"_s, u"oc"_s, u" 1 2\n3 "_s, u"k"_s, u"t"_s, u"tc"_s};
+    EXPECT_EQ(payee.toJson().dump(),
+              R"({"odbiorca":"o","odbiorcaCd":"oc","konto":"123","kwota":"k","tytul":"t","tytulCd":"tc"})");
+    EXPECT_EQ(PayeeModel::fromJson(u"a"_s, payee.toJson()),
+              (PayeeModel{u"A"_s, u"o"_s, u"oc"_s, u"123"_s, u"k"_s, u"t"_s, u"tc"_s}));
+    EXPECT_THROW(PayeeModel::fromJson(u"a"_s, nlohmann::json::parse(R"({"konto":1})")), Error);
+}
+
+} // namespace
