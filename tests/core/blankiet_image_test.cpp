@@ -1,0 +1,143 @@
+// The committed blank-form image: a small palette PNG in A4 proportions whose character cells lie
+// exactly where the print layout writes the characters, on both stubs.
+
+#include "core/pdf/form_geometry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+namespace form = kwitomat::form;
+
+const QString kImagePath = QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/images/blankiet.png");
+
+QByteArray readImageFile() {
+    QFile file(kImagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+TEST(BlankietImageFile, IsASmallNonInterlacedPalettePng) {
+    const QByteArray png = readImageFile();
+    ASSERT_GE(png.size(), 33) << "cannot read " << kImagePath.toStdString();
+    ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+
+    // The PDF writer copies the compressed rows as they are, so they must be palette indices of
+    // at most 8 bits in one pass.
+    const int bitDepth = quint8(png[24]);
+    const int colourType = quint8(png[25]);
+    const int interlace = quint8(png[28]);
+    EXPECT_EQ(colourType, 3) << "not a palette image";
+    EXPECT_TRUE(bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8) << bitDepth;
+    EXPECT_EQ(interlace, 0);
+
+    // Every PDF carries the whole file.
+    EXPECT_LE(png.size(), 150 * 1000);
+}
+
+TEST(BlankietImageFile, HasA4ProportionsAtPrintResolution) {
+    const QImage image(kImagePath);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 1654) << "below 200 dpi";
+    EXPECT_NEAR(image.height(), image.width() * form::kPageHeight / form::kPageWidth, 1.0);
+}
+
+struct RowOnStub {
+    int row;
+    double stubOffset;
+};
+
+void PrintTo(const RowOnStub& c, std::ostream* os) {
+    *os << "row " << c.row + 1 << " at " << c.stubOffset;
+}
+
+class BlankietCells : public testing::TestWithParam<RowOnStub> {
+protected:
+    static void SetUpTestSuite() {
+        image_ = QImage(kImagePath).convertToFormat(QImage::Format_RGB32);
+        // The image is stretched over the page, where a template unit is kTemplateUnit points.
+        sx_ = image_.width() * form::kTemplateUnit / form::kPageWidth;
+        sy_ = image_.height() * form::kTemplateUnit / form::kPageHeight;
+    }
+    static void TearDownTestSuite() { image_ = {}; }
+
+    void SetUp() override { ASSERT_FALSE(image_.isNull()) << kImagePath.toStdString(); }
+
+    static QRgb at(double x, double y) {
+        return image_.pixel(int(std::lround(x * sx_)), int(std::lround(y * sy_)));
+    }
+    static bool isWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
+    // The rules are printed ink, far darker than both the white cells and the pale pink ground.
+    static bool isInk(QRgb c) { return qGreen(c) < 160; }
+
+    // The first pixel of the rectangle (template units) that is not white, as text, or "".
+    static std::string firstNonWhite(double x0, double y0, double x1, double y1) {
+        for (int y = int(std::ceil(y0 * sy_)); y <= int(std::floor(y1 * sy_)); ++y)
+            for (int x = int(std::ceil(x0 * sx_)); x <= int(std::floor(x1 * sx_)); ++x)
+                if (!isWhite(image_.pixel(x, y)))
+                    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is #" +
+                           QString::number(image_.pixel(x, y) & 0xffffff, 16).toStdString();
+        return {};
+    }
+
+    static inline QImage image_;
+    static inline double sx_ = 0;
+    static inline double sy_ = 0;
+};
+
+// The characters sit in the lower part of a row (its top carries the caption); that part of every
+// cell must be clear white up to the rules on either side.
+TEST_P(BlankietCells, CellInteriorsAreWhite) {
+    const auto& row = form::kCellRows[GetParam().row];
+    const double top = row.y0 + GetParam().stubOffset;
+    for (int i = 0; i < row.cells; ++i) {
+        const double left = row.x0 + i * row.w;
+        EXPECT_EQ(firstNonWhite(left + 2, top + row.h / 3, left + row.w - 2, top + row.h - 2), "")
+            << "cell " << i + 1;
+    }
+}
+
+TEST_P(BlankietCells, RulesSeparateTheCellsAtTheirPitch) {
+    const auto& row = form::kCellRows[GetParam().row];
+    const double top = row.y0 + GetParam().stubOffset;
+    for (int i = 0; i <= row.cells; ++i) {
+        const double x = row.x0 + i * row.w;
+        for (double y : {top + row.h / 2, top + row.h - 4})
+            EXPECT_TRUE(isInk(at(x, y))) << "no rule at the left of cell " << i + 1 << " at x "
+                                         << x << ", y " << y;
+    }
+}
+
+// A row drawn with a cell too many or starting too early shows white where the table has none.
+TEST_P(BlankietCells, NoCellBeforeTheFirstOrAfterTheLast) {
+    const auto& row = form::kCellRows[GetParam().row];
+    const double middle = row.y0 + GetParam().stubOffset + row.h * 2 / 3;
+    EXPECT_FALSE(isWhite(at(row.x0 - row.w / 2, middle)));
+    EXPECT_FALSE(isWhite(at(row.x0 + (row.cells + 0.5) * row.w, middle)));
+}
+
+std::vector<RowOnStub> everyRowOnBothStubs() {
+    std::vector<RowOnStub> cases;
+    for (double d : form::kStubOffsets)
+        for (int row = 0; row < int(form::kCellRows.size()); ++row)
+            cases.push_back({row, d});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRow, BlankietCells, testing::ValuesIn(everyRowOnBothStubs()),
+    [](const testing::TestParamInfo<RowOnStub>& info) {
+        return (info.param.stubOffset == form::kUpperStubOffset ? "gorny_" : "dolny_") +
+               std::to_string(info.param.row + 1);
+    });
+
+} // namespace
