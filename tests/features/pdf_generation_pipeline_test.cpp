@@ -114,7 +114,7 @@ protected:
                     }
                 },
             .handOff = nullptr,
-            .documentsDir = docsDir(),
+            .documentsDir = [this] { return docsDir(); },
             .clock =
                 [this] {
                     const QDateTime t = clockTimes.value(clockReads, clockTimes.last());

@@ -104,8 +104,8 @@ void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormSta
     ++m_running;
 
     const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
-    auto work = [render = m_deps.render, dir = m_deps.documentsDir, clock = m_deps.clock,
-                 job]() -> Written {
+    const QString dir = m_deps.documentsDir ? m_deps.documentsDir() : QString();
+    auto work = [render = m_deps.render, dir, clock = m_deps.clock, job]() -> Written {
         Written w;
         try {
             if (!render) {

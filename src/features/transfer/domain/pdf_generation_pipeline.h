@@ -32,20 +32,23 @@ public:
     using Renderer = std::function<QByteArray(const PrintJob&)>;
     using HistoryRecorder = std::function<void(const HistoryFields&)>;
     using Clock = std::function<QDateTime()>;
+    using DocumentsFolder = std::function<QString()>;
 
     struct Dependencies {
         Renderer render;                 // called on a worker thread; throws Error
         HistoryRecorder recordHistory;   // called on the UI thread; throws Error
         DocumentHandOff* handOff = nullptr;
-        QString documentsDir;            // empty: no Documents folder
+        DocumentsFolder documentsDir;    // asked on every run; empty: no Documents folder
         Clock clock;                     // local time; read on the worker and on the UI thread
     };
 
     explicit PdfGenerationPipeline(Dependencies deps, QObject* parent = nullptr);
     ~PdfGenerationPipeline() override;
 
-    void setDocumentsDir(const QString& dir) { m_deps.documentsDir = dir; }
-    const QString& documentsDir() const { return m_deps.documentsDir; }
+    void setDocumentsDir(DocumentsFolder dir) { m_deps.documentsDir = std::move(dir); }
+    void setDocumentsDir(const QString& dir) {
+        m_deps.documentsDir = [dir] { return dir; };
+    }
     void setClock(Clock clock) { m_deps.clock = std::move(clock); }
     void setHandOff(DocumentHandOff* handOff) { m_deps.handOff = handOff; }
 

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void generatePdf();
     // "Anuluj", the back arrow, or the end of a successful run: the page asks the router to go.
     Q_INVOKABLE void close();
+    // The page left the screen some other way (the back arrow): closed, nothing more to do.
+    Q_INVOKABLE void pageRemoved() { m_open = false; }
 
     bool isOpen() const override { return m_open; }
     void setGenerating(bool generating) override;
