@@ -1,5 +1,9 @@
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+
 #include "core/utils/error.h"
 #include "features/transfer/domain/preview_presenter.h"
 #include "features/transfer/domain/transfer_notifier.h"
@@ -107,8 +111,8 @@ protected:
                     return describe(job);
                 },
             .recordHistory =
-                [this](const HistoryFields& entry) {
-                    history.append(entry);
+                [this](const HistoryEntry& entry) {
+                    history.append(entry.fields);
                     if (historyFails) {
                         throw Error(u"disk I/O error"_s);
                     }
@@ -144,7 +148,7 @@ protected:
     QThread* renderThread = nullptr;
     bool renderFails = false;
     bool historyFails = false;
-    QList<HistoryFields> history;
+    QList<QList<std::pair<QString, QString>>> history;
     QList<Notification> notifications;
     RecordingHandOff handOff;
     PdfGenerationPipeline pipeline{deps()};
@@ -177,7 +181,7 @@ TEST_F(PipelineTest, SuccessfulRunWritesRecordsReportsHandsOverAndCloses) {
         << "no temporary file may be left beside the document";
 
     ASSERT_EQ(history.size(), 1);
-    const HistoryFields expected{
+    const QList<std::pair<QString, QString>> expected{
         {u"data"_s, u"2026-12-13 22:15"_s},  {u"odbiorca"_s, u"Jan Kowalski"_s},
         {u"odbiorcaCd"_s, u"ul. Długa 5"_s}, {u"konto"_s, u"61109010140000071219812874"_s},
         {u"konto_suffix"_s, u"2874"_s},      {u"waluta"_s, u"EUR"_s},
@@ -223,7 +227,7 @@ TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
         runAndWait(&page, TransferFormState({.konto = c.konto, .waluta = c.waluta,
                                              .kwota = c.kwota, .odcinek = u"oba"_s}));
         ASSERT_EQ(history.size(), 1) << c.konto.toStdString();
-        const HistoryFields& e = history.first();
+        const auto& e = history.first();
         ASSERT_EQ(e.size(), 10);
         EXPECT_EQ(e[3].second, c.expKonto) << c.konto.toStdString();
         EXPECT_EQ(e[4].second, c.expSuffix) << c.konto.toStdString();
@@ -491,6 +495,60 @@ TEST_F(PreviewPresenterTest, CancelClosesOnceEvenDuringARun) {
     EXPECT_TRUE(handOff.calls.isEmpty());
     presenter.generatePdf();
     EXPECT_FALSE(pipeline.isRunning()) << "a closed page starts nothing";
+}
+
+} // namespace
+
+// --- with the real settings store ---------------------------------------------------------
+
+namespace {
+
+class PipelineWithStoreTest : public PipelineTest {
+protected:
+    void useStoreAt(const QString& dbPath) {
+        repo.emplace(dbPath);
+        settingsNotifier.emplace(*repo);
+        historyList.emplace(*settingsNotifier, *repo);
+        settingsNotifier->load();
+        pipeline.setHistoryRecorder(PdfGenerationPipeline::recordInto(*settingsNotifier));
+    }
+
+    std::optional<SettingsRepository> repo;
+    std::optional<SettingsNotifier> settingsNotifier;
+    std::optional<HistoryListNotifier> historyList;
+};
+
+TEST_F(PipelineWithStoreTest, EntryReachesTheStoreAndTheHistoryListInOrder) {
+    useStoreAt(tmp.path() + u"/settings.sqlite"_s);
+    QSignalSpy listChanged(&*historyList, &HistoryListNotifier::entriesChanged);
+    RecordingPage page;
+    runAndWait(&page, kTransfer);
+    EXPECT_GE(listChanged.count(), 1);
+    ASSERT_EQ(historyList->entries().size(), 1);
+    const HistoryEntry& e = historyList->entries().first();
+    QStringList keys;
+    for (const auto& [key, value] : e.fields) {
+        keys.append(key);
+    }
+    EXPECT_EQ(keys, (QStringList{u"data"_s, u"odbiorca"_s, u"odbiorcaCd"_s, u"konto"_s,
+                                 u"konto_suffix"_s, u"waluta"_s, u"kwota"_s, u"tytul1"_s,
+                                 u"tytul2"_s, u"odcinek"_s}));
+    EXPECT_EQ(e.value(u"konto_suffix"_s), u"2874"_s);
+    EXPECT_EQ(repo->getHistory(), historyList->entries());
+}
+
+TEST_F(PipelineWithStoreTest, StoreThatCannotBeOpenedFailsAfterTheFileIsWritten) {
+    QFile blocker(tmp.path() + u"/plik"_s);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    useStoreAt(blocker.fileName() + u"/settings.sqlite"_s);
+    RecordingPage page;
+    runAndWait(&page, kTransfer);
+    EXPECT_TRUE(QFile::exists(docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s));
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd: "_s)) << notifications[0].text.toStdString();
+    EXPECT_TRUE(notifications[0].isError);
+    EXPECT_TRUE(handOff.calls.isEmpty());
+    EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 
 #include "core/utils/error.h"
+#include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/print_values.h"
 
 #include <QDir>
@@ -53,8 +54,8 @@ QString PdfGenerationPipeline::historyTimeFor(const QDateTime& time) {
     return formatLocale().toString(time, u"yyyy-MM-dd HH:mm"_s);
 }
 
-HistoryFields PdfGenerationPipeline::historyFieldsFor(const PrintJob& job, const QDateTime& time) {
-    return {
+HistoryEntry PdfGenerationPipeline::historyEntryFor(const PrintJob& job, const QDateTime& time) {
+    return {{
         {u"data"_s, historyTimeFor(time)},
         {u"odbiorca"_s, job.odbiorca},
         {u"odbiorcaCd"_s, job.odbiorcaCd},
@@ -65,7 +66,11 @@ HistoryFields PdfGenerationPipeline::historyFieldsFor(const PrintJob& job, const
         {u"tytul1"_s, job.tytul1},
         {u"tytul2"_s, job.tytul2},
         {u"odcinek"_s, job.odcinek},
-    };
+    }};
+}
+
+PdfGenerationPipeline::HistoryRecorder PdfGenerationPipeline::recordInto(SettingsNotifier& settings) {
+    return [&settings](const HistoryEntry& entry) { settings.addHistoryEntry(entry); };
 }
 
 QString PdfGenerationPipeline::writeDocument(const QString& documentsDir, const QString& fileName,
@@ -145,7 +150,7 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const PrintJob
     try {
         if (m_deps.recordHistory) {
             // Read after the file is written: it may fall in the next minute.
-            m_deps.recordHistory(historyFieldsFor(job, m_deps.clock()));
+            m_deps.recordHistory(historyEntryFor(job, m_deps.clock()));
         }
         if (!isOpen(page)) {
             return;

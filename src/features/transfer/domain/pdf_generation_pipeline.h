@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pdf/print_job.h"
+#include "features/settings/data/history_entry.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "features/transfer/domain/generation_page.h"
 #include "features/transfer/domain/transfer_form_state.h"
@@ -14,12 +15,10 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <utility>
 
 namespace kwitomat {
 
-// Ordered key/value texts of one history entry, in the order they are stored.
-using HistoryFields = QList<std::pair<QString, QString>>;
+class SettingsNotifier;
 
 // Turns the transfer shown on the preview into a saved PDF: render and write on a worker thread,
 // then, back on the UI thread, record the history entry, report the path, hand the document to
@@ -30,7 +29,7 @@ class PdfGenerationPipeline : public QObject {
 
 public:
     using Renderer = std::function<QByteArray(const PrintJob&)>;
-    using HistoryRecorder = std::function<void(const HistoryFields&)>;
+    using HistoryRecorder = std::function<void(const HistoryEntry&)>;
     using Clock = std::function<QDateTime()>;
     using DocumentsFolder = std::function<QString()>;
 
@@ -51,6 +50,7 @@ public:
     }
     void setClock(Clock clock) { m_deps.clock = std::move(clock); }
     void setHandOff(DocumentHandOff* handOff) { m_deps.handOff = handOff; }
+    void setHistoryRecorder(HistoryRecorder record) { m_deps.recordHistory = std::move(record); }
 
     // Starts one run for the page with the values it shows. Returns at once.
     void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
@@ -62,7 +62,9 @@ public:
     static QString fileNameFor(const QDateTime& time);
     // The "data" of a history entry: "2026-12-13 22:15".
     static QString historyTimeFor(const QDateTime& time);
-    static HistoryFields historyFieldsFor(const PrintJob& job, const QDateTime& time);
+    static HistoryEntry historyEntryFor(const PrintJob& job, const QDateTime& time);
+    // Records through the settings holder, which refreshes the history list.
+    static HistoryRecorder recordInto(SettingsNotifier& settings);
     // Writes atomically; creates the folder when missing; throws Error.
     static QString writeDocument(const QString& documentsDir, const QString& fileName,
                                  const QByteArray& bytes);
