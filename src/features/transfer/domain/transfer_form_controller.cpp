@@ -1,0 +1,421 @@
+#include "features/transfer/domain/transfer_form_controller.h"
+
+#include "core/utils/error.h"
+#include "core/utils/iban_validator.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/data/settings_keys.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/domain/transfer_validation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kwitomat {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct CalibrationSlider {
+    const char16_t* label;
+    const QString& key;
+    double fallback;
+    double min;
+    double max;
+};
+
+const std::array<CalibrationSlider, 5>& calibrationSliders() {
+    static const std::array<CalibrationSlider, 5> sliders{{
+        {u"Przesunięcie X", settings::kShiftX, settings::kDefaultShiftX, -10, 10},
+        {u"Przesunięcie Y", settings::kShiftY, settings::kDefaultShiftY, -10, 10},
+        {u"Rozmiar fontu", settings::kFontSize, settings::kDefaultFontSize, 6, 20},
+        {u"Offset Y", settings::kOffsetY, settings::kDefaultOffsetY, -10, 20},
+        {u"Szer. komórki", settings::kCellW, settings::kDefaultCellW, 1, 10},
+    }};
+    return sliders;
+}
+
+QString errorText(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const Error*>(&e)) {
+        return error->text();
+    }
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {}
+
+TransferFormController::TransferFormController(TransferNotifier* transfer,
+                                               SettingsNotifier* settings, PayeeNotifier* payees,
+                                               HistoryListNotifier* history, QObject* parent)
+    : QObject(parent) {
+    setTransferNotifier(transfer);
+    setSettingsNotifier(settings);
+    setPayeeNotifier(payees);
+    setHistoryList(history);
+}
+
+QObject* TransferFormController::transferNotifierObject() const { return m_transfer; }
+QObject* TransferFormController::settingsNotifierObject() const { return m_settings; }
+QObject* TransferFormController::payeeNotifierObject() const { return m_payees; }
+QObject* TransferFormController::historyListObject() const { return m_history; }
+
+void TransferFormController::setTransferNotifier(QObject* notifier) {
+    if (m_transfer) {
+        disconnect(m_transfer, nullptr, this, nullptr);
+    }
+    m_transfer = qobject_cast<TransferNotifier*>(notifier);
+    if (m_transfer) {
+        connect(m_transfer, &TransferNotifier::stateChanged, this,
+                &TransferFormController::formChanged);
+    }
+    emit formChanged();
+}
+
+void TransferFormController::setSettingsNotifier(QObject* notifier) {
+    if (m_settings) {
+        disconnect(m_settings, nullptr, this, nullptr);
+    }
+    m_settings = qobject_cast<SettingsNotifier*>(notifier);
+    m_senderPending = false;
+    m_stored = storedPayer();
+    m_local = m_stored;
+    if (m_settings) {
+        connect(m_settings, &SettingsNotifier::stateChanged, this,
+                &TransferFormController::onSettingsPublished);
+    }
+    emit senderChanged();
+    emit calibrationChanged();
+}
+
+void TransferFormController::setPayeeNotifier(QObject* notifier) {
+    if (m_payees) {
+        disconnect(m_payees, nullptr, this, nullptr);
+    }
+    m_payees = qobject_cast<PayeeNotifier*>(notifier);
+    if (m_payees) {
+        connect(m_payees, &PayeeNotifier::stateChanged, this,
+                &TransferFormController::payeesChanged);
+    }
+    emit payeesChanged();
+}
+
+void TransferFormController::setHistoryList(QObject* list) {
+    if (m_history) {
+        disconnect(m_history, nullptr, this, nullptr);
+    }
+    m_history = qobject_cast<HistoryListNotifier*>(list);
+    if (m_history) {
+        connect(m_history, &HistoryListNotifier::entriesChanged, this,
+                &TransferFormController::recentHistoryChanged);
+    }
+    emit recentHistoryChanged();
+}
+
+QVariantMap TransferFormController::form() const {
+    const TransferFormState state = m_transfer ? m_transfer->state() : TransferFormState();
+    return {{u"odbiorca"_s, state.odbiorca()}, {u"odbiorcaCd"_s, state.odbiorcaCd()},
+            {u"konto"_s, state.konto()},       {u"waluta"_s, state.waluta()},
+            {u"kwota"_s, state.kwota()},       {u"tytul1"_s, state.tytul1()},
+            {u"tytul2"_s, state.tytul2()},     {u"odcinek"_s, state.odcinek()}};
+}
+
+QStringList TransferFormController::payeeAliases() const {
+    QStringList aliases;
+    if (m_payees) {
+        for (const PayeeModel& payee : m_payees->state()) {
+            aliases << payee.alias;
+        }
+    }
+    // QString orders by UTF-16 code unit, so "Ą" and the other Polish capitals follow "Z".
+    std::sort(aliases.begin(), aliases.end());
+    return aliases;
+}
+
+QVariantList TransferFormController::recentHistory() const {
+    QVariantList rows;
+    if (!m_history) {
+        return rows;
+    }
+    const QList<HistoryEntry>& entries = m_history->entries();
+    const qsizetype count = std::min<qsizetype>(entries.size(), kRecentHistoryCount);
+    for (qsizetype i = 0; i < count; ++i) {
+        const HistoryEntry& entry = entries[i];
+        rows << QVariantMap{{u"data"_s, entry.value(u"data"_s)},
+                            {u"odbiorca"_s, entry.value(u"odbiorca"_s)},
+                            {u"kwota"_s, entry.value(u"kwota"_s)}};
+    }
+    return rows;
+}
+
+QVariantList TransferFormController::calibration() const {
+    const QVariantMap map = m_settings ? m_settings->state() : QVariantMap();
+    QVariantList rows;
+    for (const CalibrationSlider& slider : calibrationSliders()) {
+        rows << QVariantMap{{u"key"_s, slider.key},
+                            {u"label"_s, QString::fromUtf16(slider.label)},
+                            {u"min"_s, slider.min},
+                            {u"max"_s, slider.max},
+                            {u"value"_s, settings::realOr(map, slider.key, slider.fallback)}};
+    }
+    return rows;
+}
+
+void TransferFormController::editOdbiorca(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateOdbiorca(text);
+    }
+}
+void TransferFormController::editOdbiorcaCd(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateOdbiorcaCd(text);
+    }
+}
+
+QString TransferFormController::editKonto(const QString& text) {
+    const QString compact = IbanValidator::withoutWhitespace(text);
+    const QString shown = compact.size() == 26 ? IbanValidator::format(compact) : text;
+    if (m_transfer) {
+        m_transfer->updateKonto(shown);
+    }
+    return shown;
+}
+
+void TransferFormController::editWaluta(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateWaluta(text);
+    }
+}
+void TransferFormController::editKwota(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateKwota(text);
+    }
+}
+void TransferFormController::editTytul1(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateTytul1(text);
+    }
+}
+void TransferFormController::editTytul2(const QString& text) {
+    if (m_transfer) {
+        m_transfer->updateTytul2(text);
+    }
+}
+void TransferFormController::chooseOdcinek(const QString& value) {
+    if (m_transfer) {
+        m_transfer->updateOdcinek(value);
+    }
+}
+
+TransferFormController::Payer TransferFormController::storedPayer() const {
+    if (!m_settings) {
+        return {};
+    }
+    const QVariantMap& map = m_settings->state();
+    return {.nazwa = settings::textOr(map, settings::kNazwa),
+            .adres = settings::textOr(map, settings::kAdres),
+            .konto = settings::textOr(map, settings::kKontoZleceniodawcy),
+            .gotowka = settings::flagOr(map, settings::kWplataGotowkowa, true)};
+}
+
+void TransferFormController::onSettingsPublished() {
+    emit calibrationChanged();
+    const Payer stored = storedPayer();
+    const bool payerChanged = stored != m_stored;
+    m_stored = stored;
+    if (m_saving) {
+        return; // our own save; saveSender settles the rest
+    }
+    if (payerChanged) {
+        // Someone stored newer payer data (this page's save, the settings page, a reset).
+        m_senderPending = false;
+        if (m_local != stored) {
+            m_local = stored;
+            emit senderChanged();
+        }
+    } else if (m_senderPending) {
+        // A map that leaves the payer alone (a calibration step, say) must not bring back the
+        // old payer data over what was typed; store the typed data again instead, once the
+        // update that published this map has returned.
+        if (!m_retryQueued) {
+            m_retryQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_retryQueued = false;
+                    if (m_senderPending) {
+                        saveSender();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
+}
+
+void TransferFormController::saveSender() {
+    if (!m_settings) {
+        return;
+    }
+    m_senderPending = true;
+    m_saving = true;
+    try {
+        m_settings->update({{settings::kNazwa, m_local.nazwa},
+                            {settings::kAdres, m_local.adres},
+                            {settings::kKontoZleceniodawcy, m_local.konto},
+                            {settings::kWplataGotowkowa, m_local.gotowka}});
+        m_senderPending = false;
+        m_saveFailureShown = false;
+    } catch (const std::exception& e) {
+        // The typed text stays in the fields; the next edit or publication tries again.
+        if (!m_saveFailureShown) {
+            m_saveFailureShown = true;
+            emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
+        }
+    }
+    m_saving = false;
+}
+
+void TransferFormController::editSenderNazwa(const QString& text) {
+    m_local.nazwa = text;
+    emit senderChanged();
+    saveSender();
+}
+void TransferFormController::editSenderAdres(const QString& text) {
+    m_local.adres = text;
+    emit senderChanged();
+    saveSender();
+}
+void TransferFormController::editSenderKonto(const QString& text) {
+    m_local.konto = text;
+    emit senderChanged();
+    saveSender();
+}
+void TransferFormController::toggleWplataGotowkowa() {
+    m_local.gotowka = !m_local.gotowka;
+    emit senderChanged();
+    saveSender();
+}
+
+void TransferFormController::validateAndProceed() {
+    if (!m_transfer) {
+        return;
+    }
+    const QStringList messages = validateTransfer(m_transfer->state(), m_repository);
+    if (!messages.isEmpty()) {
+        emit notificationRequested(messages.join(u'\n'), kErrorDurationMs, true);
+        return;
+    }
+    // A desktop has no haptic device, so the medium feedback is nothing here.
+    emit previewRequested();
+}
+
+QString TransferFormController::aliasForName(const QString& name) {
+    qsizetype length = std::min<qsizetype>(name.size(), kAliasLength);
+    // Cutting between the halves of a surrogate pair would leave text that cannot be stored.
+    if (length < name.size() && length > 0 && name.at(length - 1).isHighSurrogate()) {
+        --length;
+    }
+    return name.left(length).toUpper();
+}
+
+void TransferFormController::quickSavePayee() {
+    if (!m_transfer || !m_payees) {
+        return;
+    }
+    const TransferFormState& state = m_transfer->state();
+    const QString name = state.odbiorca().trimmed();
+    if (name.isEmpty()) {
+        emit notificationRequested(u"Wpisz nazwę odbiorcy przed zapisem"_s,
+                                   kMissingNameDurationMs, false);
+        return;
+    }
+    const PayeeModel payee{.alias = aliasForName(name),
+                           .odbiorca = name,
+                           .odbiorcaCd = state.odbiorcaCd().trimmed(),
+                           .konto = IbanValidator::withoutWhitespace(state.konto()),
+                           .kwota = state.kwota().trimmed(),
+                           .tytul = state.tytul1().trimmed(),
+                           .tytulCd = state.tytul2().trimmed()};
+    try {
+        m_payees->save(payee);
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
+        return;
+    }
+    emit notificationRequested(u"Odbiorca \"%1\" zapisany"_s.arg(payee.alias), kSavedDurationMs,
+                               false);
+}
+
+void TransferFormController::clearAll() {
+    if (!m_transfer) {
+        return;
+    }
+    m_transfer->reset();
+    // Fields that differ from the record are put back even when the record was already the
+    // default one and nothing was published.
+    emit formChanged();
+}
+
+bool TransferFormController::loadFromHistory(int index) {
+    if (!m_transfer || !m_history || index < 0 || index >= m_history->entries().size()) {
+        return false;
+    }
+    const HistoryEntry& entry = m_history->entries().at(index);
+    m_transfer->loadFromHistory({.odbiorca = entry.value(u"odbiorca"_s),
+                                 .odbiorcaCd = entry.value(u"odbiorcaCd"_s),
+                                 .konto = entry.value(u"konto"_s),
+                                 .waluta = entry.value(u"waluta"_s, u"PLN"_s),
+                                 .kwota = entry.value(u"kwota"_s),
+                                 .tytul1 = entry.value(u"tytul1"_s),
+                                 .tytul2 = entry.value(u"tytul2"_s),
+                                 .odcinek = entry.value(u"odcinek"_s, u"oba"_s)});
+    return true;
+}
+
+void TransferFormController::openFromHistory(int index) {
+    if (loadFromHistory(index)) {
+        emit previewRequested();
+    }
+}
+
+void TransferFormController::pickPayee(const QString& alias) {
+    if (alias.isEmpty() || !m_transfer || !m_payees) {
+        return;
+    }
+    const QList<PayeeModel>& book = m_payees->state();
+    const auto it = std::find_if(book.cbegin(), book.cend(),
+                                 [&](const PayeeModel& p) { return p.alias == alias; });
+    if (it == book.cend()) {
+        return;
+    }
+    m_transfer->loadFromPayee({.konto = it->konto,
+                               .kwota = it->kwota,
+                               .odbiorca = it->odbiorca,
+                               .odbiorcaCd = it->odbiorcaCd,
+                               .tytul1 = it->tytul,
+                               .tytul2 = it->tytulCd});
+}
+
+void TransferFormController::setCalibration(const QString& key, double value) {
+    const auto& sliders = calibrationSliders();
+    const auto slider = std::find_if(sliders.begin(), sliders.end(),
+                                     [&](const CalibrationSlider& s) { return s.key == key; });
+    if (!m_settings || slider == sliders.end()) {
+        return;
+    }
+    try {
+        m_settings->update({{key, std::clamp(value, slider->min, slider->max)}});
+    } catch (const std::exception&) {
+        // Not reported: the slider goes back to the stored value at the next publication.
+        emit calibrationChanged();
+    }
+}
+
+QString TransferFormController::formatCalibrationValue(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace kwitomat

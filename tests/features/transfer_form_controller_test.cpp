@@ -1,0 +1,439 @@
+#include "features/transfer/domain/transfer_form_controller.h"
+
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/data/settings_keys.h"
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/transfer_notifier.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kwitomat;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kValidKonto = u"61109010140000071219812874"_s;
+
+struct Notification {
+    QString text;
+    int durationMs;
+    bool isError;
+};
+
+// The holders of one application run in a throwaway folder, and a controller on them.
+class FormFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Retried payer saves are queued behind the update that published the map.
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "kwitomat_core_tests";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv); // lives until the process ends
+        }
+        start(dir.filePath(u"settings.sqlite"_s));
+    }
+
+    void start(const QString& databasePath, const QString& documents = {}) {
+        controller.reset();
+        history.reset();
+        settings.reset();
+        settingsRepo = std::make_unique<SettingsRepository>(databasePath);
+        settings = std::make_unique<SettingsNotifier>(*settingsRepo);
+        settings->load();
+        const QString docs = documents.isNull() ? dir.path() : documents;
+        payeeRepo = std::make_unique<PayeeRepository>([docs] { return docs; });
+        payees = std::make_unique<PayeeNotifier>(*payeeRepo);
+        payees->loadAll();
+        history = std::make_unique<HistoryListNotifier>(*settings, *settingsRepo);
+        controller = std::make_unique<TransferFormController>(&transfer, settings.get(),
+                                                              payees.get(), history.get());
+        QObject::connect(controller.get(), &TransferFormController::notificationRequested,
+                         [this](const QString& text, int ms, bool isError) {
+                             notifications.push_back({text, ms, isError});
+                         });
+    }
+
+    void fillValidTransfer() {
+        controller->editOdbiorca(u"Jan Kowalski"_s);
+        controller->editKonto(kValidKonto);
+        controller->editKwota(u"12,50"_s);
+        controller->editTytul1(u"Czynsz"_s);
+    }
+
+    QString stored(const QString& key) { return settingsRepo->load().value(key).toString(); }
+
+    QTemporaryDir dir;
+    TransferNotifier transfer;
+    std::unique_ptr<SettingsRepository> settingsRepo;
+    std::unique_ptr<SettingsNotifier> settings;
+    std::unique_ptr<PayeeRepository> payeeRepo;
+    std::unique_ptr<PayeeNotifier> payees;
+    std::unique_ptr<HistoryListNotifier> history;
+    std::unique_ptr<TransferFormController> controller;
+    std::vector<Notification> notifications;
+};
+
+// --- account field -------------------------------------------------------------------------
+
+struct KontoEdit {
+    const char* name;
+    QString typed;
+    QString shown; // also what the record holds
+};
+
+class KontoRegrouping : public ::testing::TestWithParam<KontoEdit> {};
+
+TEST_P(KontoRegrouping, ShowsAndStoresTheSameText) {
+    TransferNotifier transfer;
+    TransferFormController controller(&transfer, nullptr, nullptr, nullptr);
+    const KontoEdit& c = GetParam();
+    EXPECT_EQ(controller.editKonto(c.typed), c.shown);
+    EXPECT_EQ(transfer.state().konto(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, KontoRegrouping,
+    ::testing::Values(
+        KontoEdit{"plain26", u"61109010140000071219812874"_s, u"6110 9010 1400 0007 1219 8128 74"_s},
+        KontoEdit{"oddSpaces", u"6110 90101400 0007121981 2874 "_s,
+                  u"6110 9010 1400 0007 1219 8128 74"_s},
+        // A digit deleted from a grouped number: 25 digits stay as they are, spaces and all.
+        KontoEdit{"deletedDigit", u"6110 9010 1400 0007 1219 8128 7"_s,
+                  u"6110 9010 1400 0007 1219 8128 7"_s},
+        // A space deleted: still 26 digits, so the grouping comes straight back.
+        KontoEdit{"deletedSpace", u"61109010 1400 0007 1219 8128 74"_s,
+                  u"6110 9010 1400 0007 1219 8128 74"_s},
+        KontoEdit{"prefixKeptAsTyped", u"PL61109010140000071219812874"_s,
+                  u"PL61109010140000071219812874"_s},
+        KontoEdit{"anyCharactersCount", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s,
+                  u"ABCD EFGH IJKL MNOP QRST UVWX YZ"_s},
+        KontoEdit{"empty", u""_s, u""_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- validation and preview ----------------------------------------------------------------
+
+TEST_F(FormFixture, FailingChecksGiveOneErrorNotificationAndNoPreview) {
+    QSignalSpy preview(controller.get(), &TransferFormController::previewRequested);
+    controller->clearAll();
+    controller->validateAndProceed();
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].text, u"Brak nazwy odbiorcy\nBrak numeru konta\n"
+                                     u"Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu"_s);
+    EXPECT_EQ(notifications[0].durationMs, 4000);
+    EXPECT_TRUE(notifications[0].isError);
+    EXPECT_EQ(preview.count(), 0);
+}
+
+TEST_F(FormFixture, PassingChecksAskForThePreviewWithoutMessage) {
+    QSignalSpy preview(controller.get(), &TransferFormController::previewRequested);
+    fillValidTransfer();
+    controller->editKonto(u"pl 6110 9010 1400 0007 1219 8128 74"_s);
+    controller->editWaluta(u" eur "_s);
+    controller->editTytul1(u""_s);
+    controller->editTytul2(u"Tylko druga linia"_s);
+    controller->validateAndProceed();
+    EXPECT_TRUE(notifications.empty());
+    EXPECT_EQ(preview.count(), 1);
+    EXPECT_EQ(transfer.state().waluta(), u" eur "_s) << "the checks change nothing";
+}
+
+// --- quick save ----------------------------------------------------------------------------
+
+TEST_F(FormFixture, QuickSaveBuildsThePayeeFromTheTrimmedFields) {
+    controller->editOdbiorca(u"  zakład usług łódzkich sp. z o.o.  "_s); // 32 characters trimmed
+    controller->editOdbiorcaCd(u" ul. Długa 1 "_s);
+    controller->editKonto(u"PL 6110 9010 1400 0007 1219 8128 74"_s);
+    controller->editKwota(u" 99,90 "_s);
+    controller->editTytul1(u" Faktura "_s);
+    controller->editTytul2(u""_s);
+    controller->quickSavePayee();
+
+    ASSERT_EQ(payees->state().size(), 1);
+    const PayeeModel& p = payees->state().first();
+    EXPECT_EQ(p.alias, u"ZAKŁAD USŁUG ŁÓDZKIC"_s);
+    EXPECT_EQ(p.odbiorca, u"zakład usług łódzkich sp. z o.o."_s);
+    EXPECT_EQ(p.odbiorcaCd, u"ul. Długa 1"_s);
+    EXPECT_EQ(p.konto, u"PL61109010140000071219812874"_s);
+    EXPECT_EQ(p.kwota, u"99,90"_s);
+    EXPECT_EQ(p.tytul, u"Faktura"_s);
+    EXPECT_EQ(p.tytulCd, u""_s);
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].text, u"Odbiorca \"ZAKŁAD USŁUG ŁÓDZKIC\" zapisany"_s);
+    EXPECT_EQ(notifications[0].durationMs, 3000);
+    EXPECT_FALSE(notifications[0].isError);
+}
+
+TEST_F(FormFixture, QuickSaveOfTheSameNameReplacesThePayee) {
+    controller->editOdbiorca(u"Abcdefghijklmnopqrstuvwxy"_s); // 25 characters
+    controller->editKwota(u"1"_s);
+    controller->quickSavePayee();
+    controller->editKwota(u"2"_s);
+    controller->quickSavePayee();
+    ASSERT_EQ(payees->state().size(), 1);
+    EXPECT_EQ(payees->state().first().alias, u"ABCDEFGHIJKLMNOPQRST"_s);
+    EXPECT_EQ(payees->state().first().odbiorca, u"Abcdefghijklmnopqrstuvwxy"_s);
+    EXPECT_EQ(payees->state().first().kwota, u"2"_s);
+}
+
+TEST_F(FormFixture, QuickSaveWithoutNameSavesNothing) {
+    controller->editOdbiorca(u"   "_s);
+    controller->editKwota(u"5"_s);
+    controller->quickSavePayee();
+    EXPECT_TRUE(payees->state().isEmpty());
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].text, u"Wpisz nazwę odbiorcy przed zapisem"_s);
+    EXPECT_EQ(notifications[0].durationMs, 2000);
+}
+
+TEST_F(FormFixture, QuickSaveFailureIsReportedAsAnError) {
+    start(dir.filePath(u"settings.sqlite"_s), u""_s); // no Documents folder
+    controller->editOdbiorca(u"Jan"_s);
+    controller->quickSavePayee();
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s))
+        << notifications[0].text.toStdString();
+    EXPECT_GT(notifications[0].text.size(), 13);
+    EXPECT_TRUE(notifications[0].isError);
+    EXPECT_EQ(notifications[0].durationMs, 4000);
+}
+
+TEST(TransferFormAlias, NeverSplitsACharacterOutsideTheBasicPlane) {
+    // 19 letters and an emoji: the 20th code unit is the first half of the emoji.
+    const QString name = u"abcdefghijklmnopqrs😀xyz"_s;
+    EXPECT_EQ(TransferFormController::aliasForName(name), u"ABCDEFGHIJKLMNOPQRS"_s);
+    EXPECT_EQ(TransferFormController::aliasForName(u"żółw"_s), u"ŻÓŁW"_s);
+}
+
+// --- clearing, payee pick, aliases ---------------------------------------------------------
+
+TEST_F(FormFixture, ClearingEmptiesTheTransferAndKeepsThePayer) {
+    controller->editSenderNazwa(u"Anna Nowak"_s);
+    controller->editSenderAdres(u"ul. Polna 2\n00-001 Warszawa"_s);
+    controller->toggleWplataGotowkowa();
+    controller->editSenderKonto(u"123"_s);
+    fillValidTransfer();
+    controller->editWaluta(u"EUR"_s);
+    controller->chooseOdcinek(u"gorny"_s);
+
+    controller->clearAll();
+    EXPECT_TRUE(transfer.state().isDefaultInstance());
+    EXPECT_EQ(controller->form().value(u"waluta"_s), u"PLN"_s);
+    EXPECT_EQ(controller->form().value(u"odcinek"_s), u"oba"_s);
+    EXPECT_EQ(controller->senderNazwa(), u"Anna Nowak"_s);
+    EXPECT_EQ(controller->senderKonto(), u"123"_s);
+    EXPECT_FALSE(controller->wplataGotowkowa());
+    EXPECT_EQ(stored(settings::kNazwa), u"Anna Nowak"_s);
+    EXPECT_EQ(stored(settings::kAdres), u"ul. Polna 2\n00-001 Warszawa"_s);
+    EXPECT_EQ(stored(settings::kKontoZleceniodawcy), u"123"_s);
+}
+
+TEST_F(FormFixture, PickingAPayeeKeepsCurrencyAndStubAndTheStoredAccount) {
+    payees->save({.alias = u"CZYNSZ"_s,
+                  .odbiorca = u"Spółdzielnia"_s,
+                  .konto = kValidKonto,
+                  .kwota = u"450,00"_s,
+                  .tytul = u"Czynsz"_s});
+    controller->chooseOdcinek(u"dolny"_s);
+    controller->editWaluta(u"eur"_s);
+    controller->editOdbiorcaCd(u"stara linia"_s);
+
+    controller->pickPayee(u"CZYNSZ"_s);
+    const QVariantMap form = controller->form();
+    EXPECT_EQ(form.value(u"odcinek"_s), u"dolny"_s);
+    EXPECT_EQ(form.value(u"waluta"_s), u"eur"_s);
+    EXPECT_EQ(form.value(u"odbiorca"_s), u"Spółdzielnia"_s);
+    EXPECT_EQ(form.value(u"odbiorcaCd"_s), u""_s);
+    EXPECT_EQ(form.value(u"konto"_s), kValidKonto) << "shown as stored, not regrouped";
+    EXPECT_EQ(form.value(u"kwota"_s), u"450,00"_s);
+    EXPECT_EQ(form.value(u"tytul1"_s), u"Czynsz"_s);
+    EXPECT_EQ(form.value(u"tytul2"_s), u""_s);
+
+    QSignalSpy changed(&transfer, &TransferNotifier::stateChanged);
+    controller->pickPayee(u"NIEMA"_s);
+    controller->pickPayee(u""_s);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(FormFixture, AliasesAreOrderedByUtf16CodeUnits) {
+    for (const QString& alias : {u"ŻABA"_s, u"ZENON"_s, u"ĄCKI"_s, u"ADAM"_s, u"ＡＢＣ"_s,
+                                 u"😀 UŚMIECH"_s, u"ŁUKASZ"_s, u"1 FIRMA"_s}) {
+        payees->save({.alias = alias, .odbiorca = alias});
+    }
+    // The emoji's surrogate (0xD83D) sorts before the full-width letter (0xFF21), although
+    // its code point is the larger one.
+    EXPECT_EQ(controller->payeeAliases(),
+              (QStringList{u"1 FIRMA"_s, u"ADAM"_s, u"ZENON"_s, u"ĄCKI"_s, u"ŁUKASZ"_s,
+                           u"ŻABA"_s, u"😀 UŚMIECH"_s, u"ＡＢＣ"_s}));
+}
+
+// --- history -------------------------------------------------------------------------------
+
+TEST_F(FormFixture, ReloadingADelimitedEntryFillsThreeFieldsAndDefaults) {
+    fillValidTransfer();
+    controller->editWaluta(u"EUR"_s);
+    controller->chooseOdcinek(u"gorny"_s);
+    settings->addHistoryEntry(HistoryEntry::decode(u"2023-05-01 12:00|Jan Nowak|123456|10,00"_s));
+
+    ASSERT_TRUE(controller->loadFromHistory(0));
+    const TransferFormState& s = transfer.state();
+    EXPECT_EQ(s.odbiorca(), u"Jan Nowak"_s);
+    EXPECT_EQ(s.konto(), u"123456"_s);
+    EXPECT_EQ(s.kwota(), u"10,00"_s);
+    EXPECT_EQ(s.waluta(), u"PLN"_s);
+    EXPECT_EQ(s.odcinek(), u"oba"_s);
+    EXPECT_EQ(s.odbiorcaCd(), u""_s);
+    EXPECT_EQ(s.tytul1(), u""_s);
+    EXPECT_EQ(s.tytul2(), u""_s);
+}
+
+TEST_F(FormFixture, AnEmptyStoredValueIsNotReplacedByItsDefault) {
+    HistoryEntry entry;
+    entry.fields = {{u"odbiorca"_s, u"A"_s}, {u"waluta"_s, u""_s}, {u"odcinek"_s, u"dolny"_s}};
+    settings->addHistoryEntry(entry);
+    ASSERT_TRUE(controller->loadFromHistory(0));
+    EXPECT_EQ(transfer.state().waluta(), u""_s);
+    EXPECT_EQ(transfer.state().odcinek(), u"dolny"_s);
+}
+
+TEST_F(FormFixture, RecentListShowsTheFiveNewestAndRowsOpenThePreview) {
+    for (int i = 1; i <= 7; ++i) {
+        HistoryEntry entry;
+        entry.fields = {{u"data"_s, u"2024-01-0%1 10:00"_s.arg(i)},
+                        {u"odbiorca"_s, u"Odbiorca %1"_s.arg(i)},
+                        {u"kwota"_s, u"%1,00"_s.arg(i)}};
+        if (i == 7) {
+            entry.fields.removeLast(); // a missing key shows as empty text
+        }
+        settings->addHistoryEntry(entry);
+    }
+    const QVariantList rows = controller->recentHistory();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0].toMap().value(u"odbiorca"_s), u"Odbiorca 7"_s);
+    EXPECT_EQ(rows[0].toMap().value(u"kwota"_s), u""_s);
+    EXPECT_EQ(rows[4].toMap().value(u"data"_s), u"2024-01-03 10:00"_s);
+
+    QSignalSpy preview(controller.get(), &TransferFormController::previewRequested);
+    controller->loadFromHistory(1);
+    EXPECT_EQ(preview.count(), 0) << "the edit icon only reloads";
+    controller->openFromHistory(2);
+    EXPECT_EQ(preview.count(), 1);
+    EXPECT_EQ(transfer.state().odbiorca(), u"Odbiorca 5"_s);
+
+    EXPECT_FALSE(controller->loadFromHistory(7));
+    controller->openFromHistory(-1);
+    EXPECT_EQ(preview.count(), 1);
+    EXPECT_EQ(transfer.state().odbiorca(), u"Odbiorca 5"_s);
+}
+
+// --- payer data ----------------------------------------------------------------------------
+
+TEST_F(FormFixture, PayerToggleStoresFalseAndEveryKeystrokeIsStored) {
+    EXPECT_TRUE(controller->wplataGotowkowa());
+    controller->toggleWplataGotowkowa();
+    EXPECT_FALSE(controller->wplataGotowkowa());
+    EXPECT_EQ(settingsRepo->load().value(settings::kWplataGotowkowa), QVariant(false));
+
+    for (const QString& text : {u"J"_s, u"Ja"_s, u"Jan"_s, u"Jan "_s}) {
+        controller->editSenderNazwa(text);
+        EXPECT_EQ(controller->senderNazwa(), text);
+    }
+    EXPECT_EQ(stored(settings::kNazwa), u"Jan "_s) << "untrimmed, the last text typed";
+    EXPECT_EQ(settings->state().value(settings::kWplataGotowkowa), QVariant(false));
+}
+
+TEST_F(FormFixture, PayerDataChangedElsewhereReachesTheFields) {
+    controller->editSenderNazwa(u"Jan"_s);
+    QSignalSpy changed(controller.get(), &TransferFormController::senderChanged);
+    settings->update({{settings::kNazwa, u"Firma"_s}, {settings::kWplataGotowkowa, false}});
+    EXPECT_EQ(controller->senderNazwa(), u"Firma"_s);
+    EXPECT_FALSE(controller->wplataGotowkowa());
+    EXPECT_GE(changed.count(), 1);
+
+    settings->clearAll(); // the settings page's reset: the empty map means the defaults
+    EXPECT_EQ(controller->senderNazwa(), u""_s);
+    EXPECT_TRUE(controller->wplataGotowkowa());
+}
+
+TEST_F(FormFixture, AFailedPayerSaveKeepsTheTypedTextAndIsStoredLater) {
+    // A folder where the database file should be: the store cannot be opened until it goes.
+    const QString blocked = dir.filePath(u"blocked.sqlite"_s);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    start(blocked);
+
+    controller->editSenderNazwa(u"Ja"_s);
+    controller->editSenderNazwa(u"Jan"_s);
+    controller->toggleWplataGotowkowa();
+    EXPECT_EQ(controller->senderNazwa(), u"Jan"_s);
+    EXPECT_FALSE(controller->wplataGotowkowa());
+    ASSERT_EQ(notifications.size(), 1u) << "reported once, not on every keystroke";
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s));
+
+    // The store works again; a calibration step publishes a map with the old payer data, which
+    // must not bring it back: the typed data is stored instead.
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    controller->setCalibration(settings::kCellW, 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->senderNazwa(), u"Jan"_s);
+    EXPECT_FALSE(controller->wplataGotowkowa());
+    EXPECT_EQ(stored(settings::kNazwa), u"Jan"_s);
+    EXPECT_EQ(settingsRepo->load().value(settings::kWplataGotowkowa), QVariant(false));
+    EXPECT_EQ(settingsRepo->load().value(settings::kCellW).toDouble(), 6.0);
+}
+
+// --- calibration ---------------------------------------------------------------------------
+
+TEST_F(FormFixture, CalibrationStartsFromTheDefaultsAndStoresTheExactReal) {
+    start(dir.filePath(u"fresh.sqlite"_s));
+    settings->clearAll(); // the empty map: every slider shows its default
+    QStringList shown;
+    for (const QVariant& row : controller->calibration()) {
+        shown << TransferFormController::formatCalibrationValue(row.toMap().value(u"value"_s).toDouble());
+    }
+    EXPECT_EQ(shown, (QStringList{u"-2.0"_s, u"-1.0"_s, u"11.0"_s, u"3.5"_s, u"5.0"_s}));
+
+    controller->setCalibration(settings::kFontSize, 12.34);
+    EXPECT_EQ(settings->state().value(settings::kFontSize).toDouble(), 12.34);
+    EXPECT_EQ(settingsRepo->load().value(settings::kFontSize).toDouble(), 12.34);
+    EXPECT_EQ(TransferFormController::formatCalibrationValue(
+                  controller->calibration()[2].toMap().value(u"value"_s).toDouble()),
+              u"12.3"_s);
+}
+
+TEST_F(FormFixture, CalibrationStaysInsideTheSliderRanges) {
+    const QVariantList rows = controller->calibration();
+    ASSERT_EQ(rows.size(), 5);
+    const QVariantMap cell = rows[4].toMap();
+    EXPECT_EQ(cell.value(u"label"_s), u"Szer. komórki"_s);
+    EXPECT_EQ(cell.value(u"min"_s).toDouble(), 1.0);
+    EXPECT_EQ(cell.value(u"max"_s).toDouble(), 10.0);
+
+    controller->setCalibration(settings::kCellW, 0);
+    EXPECT_EQ(settings->state().value(settings::kCellW).toDouble(), 1.0);
+    controller->setCalibration(settings::kOffsetY, 25);
+    EXPECT_EQ(settings->state().value(settings::kOffsetY).toDouble(), 20.0);
+    controller->setCalibration(settings::kNazwa, 3); // not a calibration key
+    EXPECT_EQ(settings->state().value(settings::kNazwa), u""_s);
+}
+
+TEST(TransferFormCalibration, ValueIsShownWithOneDecimalAndAPoint) {
+    const std::vector<std::pair<double, QString>> cases{
+        {-2, u"-2.0"_s}, {3.5, u"3.5"_s}, {12.34, u"12.3"_s}, {9.96, u"10.0"_s}, {-10, u"-10.0"_s}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(TransferFormController::formatCalibrationValue(value), text) << value;
+    }
+}
+
+} // namespace
