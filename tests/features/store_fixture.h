@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <iostream>
 #include <stdexcept>
 
 namespace kwitomat::testing {
@@ -93,6 +94,17 @@ public:
         }
         sqlite3_finalize(stmt);
         return out;
+    }
+    QString integrity() {
+        QString result;
+        sqlite3_exec(
+            m_db, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<QString*>(out) += QString::fromUtf8(values[0] ? values[0] : "");
+                return 0;
+            },
+            &result, nullptr);
+        return result;
     }
     int count(const QString& where = QStringLiteral("1")) {
         sqlite3_stmt* stmt = nullptr;
