@@ -15,11 +15,9 @@
 #include <QSaveFile>
 #include <QVector>
 #include <QtEndian>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,7 +43,9 @@ constexpr double kPanelBottom = 514;
 
 // The upper part of every row is a pink strip holding its caption; the white cells fill the rest,
 // which is where the print layout puts the characters.
-double captionStrip(const form::CellRow& row) { return row.h >= 40 ? 12.0 : 10.0; }
+double captionStrip(const form::CellRow& row) {
+    return row.h >= 40 ? 12.0 : 10.0;
+}
 
 // Palette: the four inks plus three steps of anti-aliasing between each type/rule ink and each
 // background, so glyph edges stay smooth while the image keeps 16 colours (4 bits a pixel).
@@ -74,8 +74,8 @@ public:
           sy_(image.height() * form::kTemplateUnit / form::kPageHeight),
           rule_(std::max(1, int(std::lround(1.2 * sx_))) | 1) {}
 
-    int px(double x) const { return int(std::lround(x * sx_)); }
-    int py(double y) const { return int(std::lround(y * sy_)); }
+    [[nodiscard]] int px(double x) const { return int(std::lround(x * sx_)); }
+    [[nodiscard]] int py(double y) const { return int(std::lround(y * sy_)); }
 
     void fill(double x0, double y0, double x1, double y1, QRgb colour) {
         painter_.fillRect(QRect(px(x0), py(y0), px(x1) - px(x0), py(y1) - py(y0)), QColor(colour));
@@ -84,14 +84,14 @@ public:
     // Rules are whole pixel columns or rows centred on the exact template position, so the test
     // and the printed text find them where the table says.
     void verticalRule(double x, double y0, double y1, QRgb colour = kRule) {
-        painter_.fillRect(QRect(px(x) - rule_ / 2, py(y0) - rule_ / 2, rule_,
-                                py(y1) - py(y0) + rule_),
-                          QColor(colour));
+        painter_.fillRect(
+            QRect(px(x) - rule_ / 2, py(y0) - rule_ / 2, rule_, py(y1) - py(y0) + rule_),
+            QColor(colour));
     }
     void horizontalRule(double x0, double x1, double y, QRgb colour = kRule) {
-        painter_.fillRect(QRect(px(x0) - rule_ / 2, py(y) - rule_ / 2,
-                                px(x1) - px(x0) + rule_, rule_),
-                          QColor(colour));
+        painter_.fillRect(
+            QRect(px(x0) - rule_ / 2, py(y) - rule_ / 2, px(x1) - px(x0) + rule_, rule_),
+            QColor(colour));
     }
     void frame(double x0, double y0, double x1, double y1) {
         fill(x0, y0, x1, y1, kWhite);
@@ -101,8 +101,11 @@ public:
         verticalRule(x1, y0, y1);
     }
     void dashedRule(double x0, double x1, double y, double dash, double gap) {
-        for (double x = x0; x < x1; x += dash + gap)
+        const int dashes = int(std::ceil((x1 - x0) / (dash + gap)));
+        for (int i = 0; i < dashes; ++i) {
+            const double x = x0 + i * (dash + gap);
             fill(x, y - 0.5, std::min(x + dash, x1), y + 0.5, kRule);
+        }
     }
 
     enum class Align { Left, Centre, Right };
@@ -113,10 +116,11 @@ public:
         const QFont f = font(size, bold);
         const double width = QFontMetricsF(f).horizontalAdvance(s);
         double left = x * sx_;
-        if (align == Align::Centre)
+        if (align == Align::Centre) {
             left -= width / 2;
-        else if (align == Align::Right)
+        } else if (align == Align::Right) {
             left -= width;
+        }
         painter_.setFont(f);
         painter_.setPen(QColor(colour));
         painter_.drawText(QPointF(left, baseline * sy_), s);
@@ -132,16 +136,16 @@ public:
         painter_.rotate(-90);
         painter_.setFont(f);
         painter_.setPen(QColor(colour));
-        painter_.drawText(QPointF(-metrics.horizontalAdvance(s) / 2,
-                                  (metrics.ascent() - metrics.descent()) / 2),
-                          s);
+        painter_.drawText(
+            QPointF(-metrics.horizontalAdvance(s) / 2, (metrics.ascent() - metrics.descent()) / 2),
+            s);
         painter_.restore();
     }
 
     void end() { painter_.end(); }
 
 private:
-    QFont font(double size, bool bold) const {
+    [[nodiscard]] QFont font(double size, bool bold) const {
         QFont f(u"DejaVu Sans"_s);
         f.setPixelSize(std::max(1, int(std::lround(size * sy_))));
         f.setBold(bold);
@@ -162,15 +166,18 @@ void drawRow(FormPainter& p, const form::CellRow& row, double d) {
     const double bottom = top + row.h;
     const double right = row.x0 + row.cells * row.w;
     p.frame(row.x0, cellsTop, right, bottom);
-    for (int i = 1; i < row.cells; ++i)
+    for (int i = 1; i < row.cells; ++i) {
         p.verticalRule(row.x0 + i * row.w, cellsTop, bottom);
+    }
     p.text(QString::fromUtf8(row.caption), row.x0 + 1, cellsTop - 2.4, 7);
 }
 
 const form::CellRow& rowOf(form::RowValue value) {
-    for (const auto& row : form::kCellRows)
-        if (row.value == value)
+    for (const auto& row : form::kCellRows) {
+        if (row.value == value) {
             return row;
+        }
+    }
     std::abort();
 }
 
@@ -198,8 +205,9 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
     // Right strip: the stub's name, read from the side as on the printed form.
     p.upwardText(stubName.toUpper(), 905, (stampTop + stampBottom) / 2, 13, true, kRule);
 
-    for (const auto& row : form::kCellRows)
+    for (const auto& row : form::kCellRows) {
         drawRow(p, row, d);
+    }
 
     // Kind of payment: W (cash deposit) or P (transfer), crossed by whoever fills in the form,
     // in the free space at the left of the currency and amount.
@@ -278,27 +286,29 @@ quint32 crc32(const QByteArray& data) {
         std::array<quint32, 256> t{};
         for (quint32 n = 0; n < 256; ++n) {
             quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
             t[n] = c;
         }
         return t;
     }();
-    quint32 c = 0xffffffffu;
-    for (char byte : data)
+    quint32 c = 0xffffffffU;
+    for (char byte : data) {
         c = table[(c ^ quint8(byte)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    }
+    return c ^ 0xffffffffU;
 }
 
 void appendChunk(QByteArray& png, const char* type, const QByteArray& body) {
     QByteArray typed(type, 4);
     typed += body;
-    char be[4];
-    qToBigEndian(quint32(body.size()), be);
-    png.append(be, 4);
+    std::array<char, 4> be{};
+    qToBigEndian(quint32(body.size()), be.data());
+    png.append(be.data(), be.size());
     png += typed;
-    qToBigEndian(crc32(typed), be);
-    png.append(be, 4);
+    qToBigEndian(crc32(typed), be.data());
+    png.append(be.data(), be.size());
 }
 
 // A palette PNG written by hand rather than by QImageWriter: 4 bits a pixel, no interlacing and
@@ -309,21 +319,23 @@ QByteArray encodePng(const QImage& indexed, int dotsPerMetre) {
 
     auto rows = [&](int filter) {
         QByteArray raw;
-        raw.reserve((rowBytes + 1) * indexed.height());
+        raw.reserve(qsizetype(rowBytes + 1) * indexed.height());
         QByteArray previous(rowBytes, '\0');
         QByteArray current(rowBytes, '\0');
         for (int y = 0; y < indexed.height(); ++y) {
             const uchar* line = indexed.constScanLine(y);
             current.fill('\0');
             for (int x = 0; x < indexed.width(); ++x) {
-                if (bits == 8)
+                if (bits == 8) {
                     current[x] = char(line[x]);
-                else
-                    current[x / 2] = char(current[x / 2] | (line[x] << ((x % 2) ? 0 : 4)));
+                } else {
+                    current[x / 2] = char(current[x / 2] | (line[x] << ((x % 2) != 0 ? 0 : 4)));
+                }
             }
             raw.append(char(filter));
-            for (int i = 0; i < rowBytes; ++i)
+            for (int i = 0; i < rowBytes; ++i) {
                 raw.append(filter == 2 ? char(current[i] - previous[i]) : current[i]);
+            }
             previous = current;
         }
         return qCompress(raw, 9).mid(4); // drop Qt's length prefix, keep the zlib stream
@@ -358,32 +370,36 @@ QByteArray encodePng(const QImage& indexed, int dotsPerMetre) {
 }
 
 bool loadFonts(const QString& directory) {
-    for (const auto& file : {u"DejaVuSans.ttf"_s, u"DejaVuSans-Bold.ttf"_s}) {
+    const auto load = [&](const QString& file) {
         const QString path = directory + u'/' + file;
-        if (QFontDatabase::addApplicationFont(path) < 0) {
-            std::fprintf(stderr, "Cannot load the font %s (Debian package fonts-dejavu-core)\n",
-                         qPrintable(path));
-            return false;
+        if (QFontDatabase::addApplicationFont(path) >= 0) {
+            return true;
         }
-    }
-    return true;
+        std::fprintf(stderr, "Cannot load the font %s (Debian package fonts-dejavu-core)\n",
+                     qPrintable(path));
+        return false;
+    };
+    return load(u"DejaVuSans.ttf"_s) && load(u"DejaVuSans-Bold.ttf"_s);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     // Draws off screen; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication app(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Draws the blank transfer form into a palette PNG."_s);
     parser.addHelpOption();
-    parser.addOption({{u"o"_s, u"output"_s}, u"PNG file to write."_s, u"file"_s,
+    parser.addOption({{u"o"_s, u"output"_s},
+                      u"PNG file to write."_s,
+                      u"file"_s,
                       u"assets/images/blankiet.png"_s});
-    parser.addOption({u"width"_s, u"Image width in pixels (at least 1654, 200 dpi)."_s,
-                      u"pixels"_s, QString::number(kDefaultWidth)});
+    parser.addOption({u"width"_s, u"Image width in pixels (at least 1654, 200 dpi)."_s, u"pixels"_s,
+                      QString::number(kDefaultWidth)});
     parser.addOption({u"fonts"_s, u"Folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf."_s,
                       u"folder"_s, u"/usr/share/fonts/truetype/dejavu"_s});
     parser.process(app);
@@ -394,8 +410,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "The width must be a whole number from %d to 10000\n", kMinimumWidth);
         return 2;
     }
-    if (!loadFonts(parser.value(u"fonts"_s)))
+    if (!loadFonts(parser.value(u"fonts"_s))) {
         return 2;
+    }
 
     const QImage indexed = quantise(drawForm(width), formPalette());
     const int dotsPerMetre = int(std::lround(width / (form::kPageWidth / 72 * 0.0254)));
@@ -407,7 +424,7 @@ int main(int argc, char** argv) {
                      qPrintable(out.errorString()));
         return 1;
     }
-    std::printf("%s: %d x %d px, %lld bytes\n", qPrintable(out.fileName()), width,
-                indexed.height(), static_cast<long long>(png.size()));
+    std::printf("%s: %d x %d px, %lld bytes\n", qPrintable(out.fileName()), width, indexed.height(),
+                static_cast<long long>(png.size()));
     return 0;
 }

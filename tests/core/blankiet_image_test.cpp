@@ -6,9 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -20,8 +19,9 @@ const QString kImagePath = QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/images/bl
 
 QByteArray readImageFile() {
     QFile file(kImagePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return file.readAll();
 }
 
@@ -81,11 +81,14 @@ protected:
 
     // The first pixel of the rectangle (template units) that is not white, as text, or "".
     static std::string firstNonWhite(double x0, double y0, double x1, double y1) {
-        for (int y = int(std::ceil(y0 * sy_)); y <= int(std::floor(y1 * sy_)); ++y)
-            for (int x = int(std::ceil(x0 * sx_)); x <= int(std::floor(x1 * sx_)); ++x)
-                if (!isWhite(image_.pixel(x, y)))
+        for (int y = int(std::ceil(y0 * sy_)); y <= int(std::floor(y1 * sy_)); ++y) {
+            for (int x = int(std::ceil(x0 * sx_)); x <= int(std::floor(x1 * sx_)); ++x) {
+                if (!isWhite(image_.pixel(x, y))) {
                     return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is #" +
                            QString::number(image_.pixel(x, y) & 0xffffff, 16).toStdString();
+                }
+            }
+        }
         return {};
     }
 
@@ -111,9 +114,10 @@ TEST_P(BlankietCells, RulesSeparateTheCellsAtTheirPitch) {
     const double top = row.y0 + GetParam().stubOffset;
     for (int i = 0; i <= row.cells; ++i) {
         const double x = row.x0 + i * row.w;
-        for (double y : {top + row.h / 2, top + row.h - 4})
-            EXPECT_TRUE(isInk(at(x, y))) << "no rule at the left of cell " << i + 1 << " at x "
-                                         << x << ", y " << y;
+        for (double y : {top + row.h / 2, top + row.h - 4}) {
+            EXPECT_TRUE(isInk(at(x, y)))
+                << "no rule at the left of cell " << i + 1 << " at x " << x << ", y " << y;
+        }
     }
 }
 
@@ -127,17 +131,19 @@ TEST_P(BlankietCells, NoCellBeforeTheFirstOrAfterTheLast) {
 
 std::vector<RowOnStub> everyRowOnBothStubs() {
     std::vector<RowOnStub> cases;
-    for (double d : form::kStubOffsets)
-        for (int row = 0; row < int(form::kCellRows.size()); ++row)
+    for (double d : form::kStubOffsets) {
+        for (int row = 0; row < int(form::kCellRows.size()); ++row) {
             cases.push_back({row, d});
+        }
+    }
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRow, BlankietCells, testing::ValuesIn(everyRowOnBothStubs()),
-    [](const testing::TestParamInfo<RowOnStub>& info) {
-        return (info.param.stubOffset == form::kUpperStubOffset ? "gorny_" : "dolny_") +
-               std::to_string(info.param.row + 1);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryRow, BlankietCells, testing::ValuesIn(everyRowOnBothStubs()),
+                         [](const testing::TestParamInfo<RowOnStub>& info) {
+                             return (info.param.stubOffset == form::kUpperStubOffset ? "gorny_"
+                                                                                     : "dolny_") +
+                                    std::to_string(info.param.row + 1);
+                         });
 
 } // namespace
