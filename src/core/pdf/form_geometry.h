@@ -43,11 +43,11 @@ struct CellRow {
     RowValue value;
     const char* caption; // caption printed on the blank form above or beside the row
     int cells;
-    bool fill; // cells after the end of the text get "-"; row 6 decides by the payment kind
-    double x0; // left edge of the first cell
-    double y0; // top edge of the row on the upper stub
-    double h;  // row height
-    double w;  // cell pitch
+    bool fill;         // cells after the end of the text get "-"; row 6 decides by the payment kind
+    double x0;         // left edge of the first cell
+    double y0;         // top edge of the row on the upper stub
+    double h;          // row height
+    double w;          // cell pitch
     double fontFactor; // fraction of the base font size
 };
 
@@ -58,8 +58,8 @@ inline constexpr std::array<CellRow, 10> kCellRows{{
     {RowValue::Waluta, "waluta", 3, false, 435, 196.8, 40, 24, 8.5 / 11.0},
     {RowValue::Kwota, "kwota", 12, true, 534.2, 196.8, 40, 23.5, 8.5 / 11.0},
     {RowValue::SlownieLubKontoZleceniodawcy,
-     "nr rachunku zleceniodawcy (przelew) / kwota słownie (wpłata)", 26, true, 169, 236.4, 40,
-     24.1, 10.0 / 11.0},
+     "nr rachunku zleceniodawcy (przelew) / kwota słownie (wpłata)", 26, true, 169, 236.4, 40, 24.1,
+     10.0 / 11.0},
     {RowValue::Nazwa, "nazwa zleceniodawcy", 27, false, 171.3, 283.7, 34, 24, 9.0 / 11.0},
     {RowValue::Adres, "nazwa zleceniodawcy cd.", 27, false, 171.3, 317.7, 34, 24, 9.0 / 11.0},
     {RowValue::Tytul1, "tytułem", 27, false, 171.7, 368.3, 34, 24, 9.0 / 11.0},

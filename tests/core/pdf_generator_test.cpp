@@ -1,0 +1,163 @@
+#include "core/pdf/pdf_generator.h"
+#include "core/utils/error.h"
+#include "pdf_test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace kwitomat;
+
+namespace {
+
+// Points the generator at copies of the assets in a temporary folder, which each test may
+// remove, damage or restore; puts the bundled sources back afterwards.
+class GeneratorSources : public testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        restore(u"courbd.ttf"_s, u"assets/fonts/courbd.ttf"_s);
+        restore(u"cour.ttf"_s, u"assets/fonts/cour.ttf"_s);
+        restore(u"roboto.ttf"_s, u"assets/fonts/Roboto-Regular.ttf"_s);
+        restore(u"blankiet.png"_s, u"assets/images/blankiet.png"_s);
+        PdfGenerator::setSources(
+            {{path(u"courbd.ttf"_s), path(u"cour.ttf"_s), path(u"roboto.ttf"_s)},
+             path(u"blankiet.png"_s)});
+    }
+    void TearDown() override { PdfGenerator::setSources(PdfGenerator::defaultSources()); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void restore(const QString& name, const QString& asset) {
+        write(name, pdftest::readSourceFile(asset));
+    }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    void remove(const QString& name) { QFile::remove(path(name)); }
+
+    static std::string embeddedFontName(const QByteArray& pdf) {
+        pdftest::ParsedPdf parsed(pdf);
+        const std::string base = parsed.resource("/Font", "/F0").getKey("/BaseFont").getName();
+        return base.substr(base.find('+') + 1);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(GeneratorSources, LaterDocumentsReuseTheLoadedFontAndImage) {
+    const PdfGenerator::ReadCounts before = PdfGenerator::readCounts();
+    const QByteArray first = PdfGenerator::generate(pdftest::fullFormJob());
+    const PdfGenerator::ReadCounts afterFirst = PdfGenerator::readCounts();
+    EXPECT_EQ(afterFirst.fontReads - before.fontReads, 1);
+    EXPECT_EQ(afterFirst.templateReads - before.templateReads, 1);
+
+    // Even with the files gone, the next documents come from what was loaded.
+    remove(u"courbd.ttf"_s);
+    remove(u"blankiet.png"_s);
+    PrintJob other = pdftest::fullFormJob();
+    other.odcinek = u"dolny"_s;
+    EXPECT_NO_THROW(PdfGenerator::generate(other));
+    EXPECT_EQ(PdfGenerator::generate(pdftest::fullFormJob()), first);
+    const PdfGenerator::ReadCounts afterThird = PdfGenerator::readCounts();
+    EXPECT_EQ(afterThird.fontReads, afterFirst.fontReads);
+    EXPECT_EQ(afterThird.templateReads, afterFirst.templateReads);
+}
+
+TEST_F(GeneratorSources, FontFallsBackInOrderPastMissingAndDamagedFiles) {
+    struct Case {
+        const char* name;
+        std::function<void(GeneratorSources&)> prepare;
+        std::string font;
+        int reads;
+    };
+    const Case cases[] = {
+        {"first readable wins", [](GeneratorSources&) {}, "LiberationMono-Bold", 1},
+        {"bold missing", [](GeneratorSources& t) { t.remove(u"courbd.ttf"_s); }, "LiberationMono",
+         2},
+        {"bold damaged, regular missing",
+         [](GeneratorSources& t) {
+             t.write(u"courbd.ttf"_s, "not a font");
+             t.remove(u"cour.ttf"_s);
+         },
+         "Roboto-Regular", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.prepare(*this);
+        const int before = PdfGenerator::readCounts().fontReads;
+        const QByteArray pdf = PdfGenerator::generate(pdftest::fullFormJob());
+        EXPECT_EQ(embeddedFontName(pdf), c.font);
+        EXPECT_EQ(PdfGenerator::readCounts().fontReads - before, c.reads);
+    }
+}
+
+TEST_F(GeneratorSources, MissingFontsFailAndLeaveNothingCached) {
+    for (const QString& name : {u"courbd.ttf"_s, u"cour.ttf"_s, u"roboto.ttf"_s})
+        remove(name);
+    const PdfGenerator::ReadCounts before = PdfGenerator::readCounts();
+    try {
+        PdfGenerator::generate(pdftest::fullFormJob());
+        ADD_FAILURE() << "generated without a font";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.text().contains(u"czcionki"_s)) << e.what();
+    }
+    // The image is not read when the font has already failed.
+    EXPECT_EQ(PdfGenerator::readCounts().templateReads, before.templateReads);
+
+    // The next document starts again from the top of the list.
+    restore(u"cour.ttf"_s, u"assets/fonts/cour.ttf"_s);
+    EXPECT_EQ(embeddedFontName(PdfGenerator::generate(pdftest::fullFormJob())), "LiberationMono");
+}
+
+TEST_F(GeneratorSources, MissingOrDamagedImageFailsUntilItIsBack) {
+    const QByteArray png = pdftest::readSourceFile(u"assets/images/blankiet.png"_s);
+    const QByteArray broken[] = {QByteArray(), png.left(png.size() / 2), "not an image"};
+    for (const QByteArray& bytes : broken) {
+        if (bytes.isEmpty())
+            remove(u"blankiet.png"_s);
+        else
+            write(u"blankiet.png"_s, bytes);
+        try {
+            PdfGenerator::generate(pdftest::fullFormJob());
+            ADD_FAILURE() << "generated without the form image";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.text().contains(u"formularza"_s)) << e.what();
+        }
+    }
+    const int readsBefore = PdfGenerator::readCounts().templateReads;
+    write(u"blankiet.png"_s, png);
+    EXPECT_NO_THROW(PdfGenerator::generate(pdftest::fullFormJob()));
+    EXPECT_EQ(PdfGenerator::readCounts().templateReads, readsBefore + 1);
+}
+
+TEST_F(GeneratorSources, ConcurrentDocumentsAreIdentical) {
+    PdfGenerator::clearCache();
+    std::vector<QByteArray> results(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back(
+            [&results, i] { results[i] = PdfGenerator::generate(pdftest::fullFormJob()); });
+    for (std::thread& t : threads)
+        t.join();
+    for (const QByteArray& r : results)
+        EXPECT_EQ(r, results[0]);
+    EXPECT_FALSE(results[0].isEmpty());
+}
+
+TEST(PdfGenerator, BundledAssetsAreCompiledIn) {
+    PdfGenerator::setSources(PdfGenerator::defaultSources());
+    const QByteArray pdf = PdfGenerator::generate(pdftest::fullFormJob());
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    pdftest::ParsedPdf parsed(pdf);
+    const std::string base = parsed.resource("/Font", "/F0").getKey("/BaseFont").getName();
+    EXPECT_NE(base.find("+LiberationMono-Bold"), std::string::npos) << base;
+}
+
+} // namespace

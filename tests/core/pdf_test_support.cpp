@@ -1,0 +1,260 @@
+#include "pdf_test_support.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace pdftest {
+
+kwitomat::PrintJob fullFormJob() {
+    kwitomat::PrintJob job;
+    job.odcinek = u"oba"_s;
+    job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUG ŁÓDŹ"_s;
+    job.odbiorcaCd = u"UL. ŻÓŁTA 15/17 90-001 ŁÓDŹ"_s;
+    job.konto = u"61109010140000071219812874"_s;
+    job.waluta = u"PLN"_s;
+    job.kwota = u"2000,00"_s;
+    job.kwotaSlownie = u"dwa tysiące złotych 00/100"_s;
+    job.nazwa = u"ZOFIA GRZEGORZEWSKA-ŻÓŁKIEW"_s;
+    job.adres = u"UL. DŁUGOŚĆ 12, 00-950 ŁÓDŹ"_s;
+    job.kontoZleceniodawcy = u"27114020040000300201355387"_s;
+    job.tytul1 = u"FAKTURA VAT NR 2024/12/0457"_s;
+    job.tytul2 = u"CZYNSZ ZA GRUDZIEŃ, LOKAL 7"_s;
+    job.wplataGotowkowa = true;
+    return job;
+}
+
+QByteArray readSourceFile(const QString& relativePath) {
+    QFile file(QStringLiteral(KWITOMAT_SOURCE_DIR) + u'/' + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << relativePath.toStdString();
+    return file.readAll();
+}
+
+namespace {
+
+class GlyphCollector : public QPDFObjectHandle::ParserCallbacks {
+public:
+    std::vector<DrawnGlyph> glyphs;
+
+    void handleObject(QPDFObjectHandle object) override {
+        if (!object.isOperator()) {
+            operands.push_back(object);
+            return;
+        }
+        const std::string op = object.getOperatorValue();
+        if (op == "Tf" && operands.size() == 2) {
+            size = operands[1].getNumericValue();
+        } else if (op == "Tm" && operands.size() == 6) {
+            x = operands[4].getNumericValue();
+            y = operands[5].getNumericValue();
+        } else if (op == "Tj" && operands.size() == 1) {
+            const std::string codes = operands[0].getStringValue();
+            for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+                const unsigned code =
+                    (unsigned(std::uint8_t(codes[i])) << 8) | unsigned(std::uint8_t(codes[i + 1]));
+                glyphs.push_back({code, x, y, size});
+            }
+        }
+        operands.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    std::vector<QPDFObjectHandle> operands;
+    double size = 0;
+    double x = 0;
+    double y = 0;
+};
+
+std::string streamText(QPDFObjectHandle stream) {
+    std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+} // namespace
+
+ParsedPdf::ParsedPdf(const QByteArray& bytes) : m_bytes(bytes), m_pdf(std::make_unique<QPDF>()) {
+    m_pdf->processMemoryFile("generated.pdf", m_bytes.constData(), std::size_t(m_bytes.size()));
+}
+
+ParsedPdf::~ParsedPdf() = default;
+
+QPDFObjectHandle ParsedPdf::page() {
+    QPDFObjectHandle first = m_pdf->getAllPages().at(0);
+    return first;
+}
+
+QPDFObjectHandle ParsedPdf::resource(const char* category, const char* name) {
+    return page().getKey("/Resources").getKey(category).getKey(name);
+}
+
+std::vector<DrawnGlyph> ParsedPdf::glyphs() {
+    GlyphCollector collector;
+    QPDFObjectHandle::parseContentStream(page().getKey("/Contents"), &collector);
+    return collector.glyphs;
+}
+
+std::map<unsigned, char16_t> ParsedPdf::toUnicode() {
+    std::map<unsigned, char16_t> map;
+    QPDFObjectHandle font = resource("/Font", "/F0");
+    const QString cmap = QString::fromStdString(streamText(font.getKey("/ToUnicode")));
+    static const QRegularExpression pair(u"<([0-9A-Fa-f]{4})>\\s*<([0-9A-Fa-f]{4})>"_s);
+    for (const QRegularExpressionMatch& m : pair.globalMatch(cmap)) {
+        if (m.captured(1) == u"0000" && m.captured(2) == u"FFFF")
+            continue; // the code space range
+        map[m.captured(1).toUInt(nullptr, 16)] = char16_t(m.captured(2).toUInt(nullptr, 16));
+    }
+    return map;
+}
+
+std::string ParsedPdf::contentStream() {
+    return streamText(page().getKey("/Contents"));
+}
+
+QByteArray pngIdat(const QByteArray& png) {
+    QByteArray idat;
+    for (qsizetype pos = 8; pos + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.constData() + pos);
+        const qsizetype length =
+            qsizetype((std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
+        if (png.mid(pos + 4, 4) == "IDAT")
+            idat += png.mid(pos + 8, length);
+        pos += 12 + length;
+    }
+    return idat;
+}
+
+namespace {
+
+std::uint32_t crc32(const QByteArray& data) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= std::uint8_t(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendU32(QByteArray& out, std::uint32_t v) {
+    out += char(v >> 24);
+    out += char(v >> 16);
+    out += char(v >> 8);
+    out += char(v);
+}
+
+int componentsOf(int colorType) {
+    switch (colorType) {
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+QByteArray deflate(const QByteArray& raw) {
+    Pl_Buffer out("deflated");
+    Pl_Flate flate("deflate", &out, Pl_Flate::a_deflate);
+    flate.write(reinterpret_cast<const unsigned char*>(raw.constData()), std::size_t(raw.size()));
+    flate.finish();
+    std::shared_ptr<Buffer> buffer = out.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
+                      qsizetype(buffer->getSize()));
+}
+
+QByteArray pngFromChunks(const std::vector<std::pair<std::string, QByteArray>>& chunks) {
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    for (const auto& [type, body] : chunks) {
+        appendU32(png, std::uint32_t(body.size()));
+        const QByteArray typed = QByteArray::fromStdString(type) + body;
+        png += typed;
+        appendU32(png, crc32(typed));
+    }
+    return png;
+}
+
+QByteArray encodePng(const PngSpec& spec) {
+    const int components = componentsOf(spec.colorType);
+    const int bitsPerPixel = components * spec.bitDepth;
+    const int bytesPerPixel = std::max(1, bitsPerPixel / 8);
+    const int rowBytes = (spec.width * bitsPerPixel + 7) / 8;
+
+    QByteArray raw;
+    QByteArray previous(rowBytes, '\0');
+    for (int y = 0; y < spec.height; ++y) {
+        // Pack the samples most significant bit first, 16-bit samples big-endian.
+        QByteArray row(rowBytes, '\0');
+        int bit = 0;
+        for (unsigned sample : spec.pixels.at(std::size_t(y))) {
+            if (spec.bitDepth == 16) {
+                row[bit / 8] = char(sample >> 8);
+                row[bit / 8 + 1] = char(sample);
+            } else if (spec.bitDepth == 8) {
+                row[bit / 8] = char(sample);
+            } else {
+                const int shift = 8 - spec.bitDepth - bit % 8;
+                row[bit / 8] = char(row[bit / 8] | char(sample << shift));
+            }
+            bit += spec.bitDepth;
+        }
+        const bool sub = y % 2 == 0;
+        raw += char(sub ? 1 : 2);
+        for (int i = 0; i < rowBytes; ++i) {
+            const auto here = std::uint8_t(row[i]);
+            const std::uint8_t before =
+                sub ? (i >= bytesPerPixel ? std::uint8_t(row[i - bytesPerPixel]) : 0)
+                    : std::uint8_t(previous[i]);
+            raw += char(std::uint8_t(here - before));
+        }
+        previous = row;
+    }
+
+    QByteArray header;
+    appendU32(header, std::uint32_t(spec.width));
+    appendU32(header, std::uint32_t(spec.height));
+    header += char(spec.bitDepth);
+    header += char(spec.colorType);
+    header += '\0';
+    header += '\0';
+    header += char(spec.interlaced ? 1 : 0);
+
+    std::vector<std::pair<std::string, QByteArray>> chunks{{"IHDR", header}};
+    if (!spec.palette.empty())
+        chunks.emplace_back("PLTE", QByteArray::fromStdString(spec.palette));
+    // Two IDAT chunks: readers must join them.
+    const QByteArray compressed = deflate(raw);
+    const qsizetype half = compressed.size() / 2;
+    chunks.emplace_back("IDAT", compressed.left(half));
+    chunks.emplace_back("IDAT", compressed.mid(half));
+    chunks.emplace_back("IEND", QByteArray());
+    return pngFromChunks(chunks);
+}
+
+QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok) {
+    QProcess process;
+    process.start(program, arguments);
+    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+          process.exitCode() == 0;
+    if (!*ok)
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+} // namespace pdftest

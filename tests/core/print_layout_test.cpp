@@ -1,0 +1,310 @@
+#include "core/pdf/print_layout.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+using kwitomat::GlyphBox;
+using kwitomat::layoutPage;
+using kwitomat::PrintJob;
+
+namespace {
+
+constexpr double kTolerance = 1e-4;
+
+// A job with every text empty and the default calibration, so each case shows only its row.
+PrintJob emptyJob(const QString& odcinek = u"gorny"_s) {
+    PrintJob job;
+    job.odcinek = odcinek;
+    return job;
+}
+
+QString characters(const std::vector<GlyphBox>& boxes) {
+    QString text;
+    for (const GlyphBox& box : boxes)
+        text += QChar(box.character);
+    return text;
+}
+
+// Published positions of single boxes, all with the default calibration.
+struct PositionCase {
+    const char* name;
+    std::function<void(PrintJob&)> fill;
+    QString odcinek;
+    std::size_t index; // which box
+    char16_t character;
+    double left;
+    double top;
+    double size;
+};
+
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LayoutPosition : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(LayoutPosition, BoxLiesWhereTheFormExpectsIt) {
+    const PositionCase& c = GetParam();
+    PrintJob job = emptyJob(c.odcinek);
+    c.fill(job);
+    const std::vector<GlyphBox> boxes = layoutPage(job);
+    ASSERT_LT(c.index, boxes.size());
+    const GlyphBox& box = boxes[c.index];
+    EXPECT_EQ(box.character, c.character);
+    EXPECT_NEAR(box.left, c.left, kTolerance);
+    EXPECT_NEAR(box.top, c.top, kTolerance);
+    EXPECT_DOUBLE_EQ(box.size, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DefaultCalibration, LayoutPosition,
+    testing::Values(PositionCase{"AmountFirstCell", [](PrintJob& j) { j.kwota = u"123,45"_s; },
+                                 u"gorny"_s, 0, u'1', 321.2526, 127.7114, 8.5},
+                    PositionCase{"AmountLastFillDash", [](PrintJob& j) { j.kwota = u"123,45"_s; },
+                                 u"gorny"_s, 11, u'-', 475.1324, 127.7114, 8.5},
+                    PositionCase{"AmountOnLowerStub", [](PrintJob& j) { j.kwota = u"123,45"_s; },
+                                 u"dolny"_s, 0, u'1', 321.2526, 438.3881, 8.5},
+                    PositionCase{"PayeeFirstCell", [](PrintJob& j) { j.odbiorca = u"JAN"_s; },
+                                 u"gorny"_s, 0, u'J', 105.4624, 56.4445, 9},
+                    PositionCase{"PayeeSecondCell", [](PrintJob& j) { j.odbiorca = u"JAN"_s; },
+                                 u"gorny"_s, 1, u'A', 105.4624 + 14.28672, 56.4445, 9},
+                    PositionCase{"CompressedPayeeSecondCell",
+                                 [](PrintJob& j) { j.odbiorca = QString(30, u'X'); }, u"gorny"_s, 1,
+                                 u'X', 117.8761, 56.4445, 9}),
+    [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+
+TEST(Layout, AmountFillsTwelveCellsWithDashesAtTheAmountPitch) {
+    PrintJob job = emptyJob();
+    job.kwota = u"123,45"_s;
+    const std::vector<GlyphBox> boxes = layoutPage(job);
+    ASSERT_EQ(boxes.size(), 12u);
+    EXPECT_EQ(characters(boxes), u"123,45------"_s);
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_NEAR(boxes[i].left - boxes[i - 1].left, 13.98908, kTolerance) << i;
+        EXPECT_DOUBLE_EQ(boxes[i].top, boxes[0].top);
+    }
+}
+
+TEST(Layout, OverlongTextKeepsItsSizeAndIsPulledIntoTheRowWidth) {
+    struct Case {
+        const char* name;
+        std::function<void(PrintJob&)> fill;
+        qsizetype length;
+        int cells;
+        double pitch; // uncompressed cell pitch, points
+        double size;
+    };
+    const Case cases[] = {
+        {"payee of 30", [](PrintJob& j) { j.odbiorca = QString(30, u'X'); }, 30, 27, 14.28672, 9},
+        // A filled row longer than its cells gets no "-" at all.
+        {"amount of 16", [](PrintJob& j) { j.kwota = u"1234567890123,45"_s; }, 16, 12, 13.98908,
+         8.5},
+        // Lengths count UTF-16 code units: the emoji takes two positions.
+        {"title with a surrogate pair",
+         [](PrintJob& j) { j.tytul1 = QString(26, u'T') + u"\U0001F600"_s; }, 28, 27, 14.28672, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintJob job = emptyJob();
+        c.fill(job);
+        const std::vector<GlyphBox> boxes = layoutPage(job);
+        ASSERT_EQ(qsizetype(boxes.size()), c.length);
+        EXPECT_FALSE(characters(boxes).contains(u'-'));
+        const double k = double(c.cells) / double(c.length);
+        for (std::size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_NEAR(boxes[i].left - boxes[i - 1].left, c.pitch * k, kTolerance) << i;
+        for (const GlyphBox& box : boxes)
+            EXPECT_DOUBLE_EQ(box.size, c.size);
+        // The last character ends inside the row: n compressed pitches equal N cells.
+        EXPECT_NEAR(boxes.back().left - boxes.front().left, c.pitch * k * double(c.length - 1),
+                    kTolerance);
+    }
+}
+
+TEST(Layout, CompressedGlyphWidthIsScaledWithTheText) {
+    // 30 characters in 27 cells: k = 0.9, pitch 12.858048, assumed width 4.86.
+    PrintJob job = emptyJob();
+    job.odbiorca = QString(30, u'X');
+    const std::vector<GlyphBox> boxes = layoutPage(job);
+    const double rowLeft = (171.7 - 2.0) * 0.59528;
+    EXPECT_NEAR(boxes[0].left, rowLeft + (12.858048 - 4.86) / 2, kTolerance);
+}
+
+TEST(Layout, GlyphWidthCalibrationMovesCharactersInsideTheirCells) {
+    PrintJob neutral = emptyJob();
+    neutral.odbiorca = u"KOWALSKI"_s;
+    const std::vector<GlyphBox> reference = layoutPage(neutral);
+
+    struct Case {
+        double cellW;
+        double shift; // points, relative to the neutral placement
+    };
+    const Case cases[] = {
+        {10.0, -2.7},             // assumed width 10.8 pt instead of 5.4 pt
+        {2.5, 1.35},  {0.0, 0.0}, // zero, negative and NaN count as the neutral 5
+        {-3.0, 0.0},  {std::numeric_limits<double>::quiet_NaN(), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cellW);
+        PrintJob job = neutral;
+        job.cellW = c.cellW;
+        const std::vector<GlyphBox> boxes = layoutPage(job);
+        ASSERT_EQ(boxes.size(), reference.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_NEAR(boxes[i].left, reference[i].left + c.shift, kTolerance) << i;
+            EXPECT_DOUBLE_EQ(boxes[i].top, reference[i].top);
+            EXPECT_DOUBLE_EQ(boxes[i].size, reference[i].size);
+        }
+    }
+}
+
+TEST(Layout, CalibrationShiftsSizesAndOffsets) {
+    PrintJob neutral = emptyJob();
+    neutral.kwota = u"5,00"_s;
+    neutral.odbiorca = u"A"_s;
+    const std::vector<GlyphBox> reference = layoutPage(neutral);
+
+    PrintJob job = neutral;
+    job.shiftX = 8.0;    // +10 units
+    job.shiftY = 4.0;    // +5 units
+    job.offsetY = 1.5;   // -2 pt, not scaled
+    job.fontSize = 22.0; // doubles every row's size
+    const std::vector<GlyphBox> boxes = layoutPage(job);
+    ASSERT_EQ(boxes.size(), reference.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const double growth = boxes[i].size - reference[i].size;
+        EXPECT_DOUBLE_EQ(boxes[i].size, 2 * reference[i].size);
+        // The box is centred in its row, so a larger font moves its top up by half the growth;
+        // the assumed glyph width grows by 0.6 em, so the left edge moves left by half of that.
+        EXPECT_NEAR(boxes[i].top, reference[i].top + 5 * 0.59528 - 2.0 - growth / 2, kTolerance);
+        EXPECT_NEAR(boxes[i].left, reference[i].left + 10 * 0.59528 - 0.3 * growth, kTolerance);
+    }
+}
+
+TEST(Layout, SpacesKeepTheirCellWithoutABox) {
+    PrintJob job = emptyJob();
+    job.odbiorca = u"AB CD"_s;
+    const std::vector<GlyphBox> boxes = layoutPage(job);
+    ASSERT_EQ(characters(boxes), u"ABCD"_s);
+    const double pitch = 14.28672;
+    const double first = boxes[0].left;
+    const double expectedCells[] = {0, 1, 3, 4};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(boxes[i].left, first + expectedCells[i] * pitch, kTolerance) << i;
+
+    // A space inside a filled amount also keeps its cell, and the fill still covers the rest.
+    PrintJob amount = emptyJob();
+    amount.kwota = u"1 000,00"_s;
+    EXPECT_EQ(characters(layoutPage(amount)), u"1000,00----"_s);
+}
+
+TEST(Layout, SixthRowDependsOnThePaymentKind) {
+    struct Case {
+        const char* name;
+        bool cashDeposit;
+        QString slownie;
+        QString payerAccount;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"cash deposit fills the words", true, u"sto złotych"_s, u"61109010140000071219812874"_s,
+         u"stozłotych"_s + QString(15, u'-')},
+        {"transfer prints the account unfilled", false, u"sto złotych"_s, u"6110901014"_s,
+         u"6110901014"_s},
+        {"transfer with no account stays blank", false, u"sto złotych"_s, QString(), QString()},
+        {"cash deposit with no words stays blank", true, QString(), u"6110901014"_s, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintJob job = emptyJob();
+        job.wplataGotowkowa = c.cashDeposit;
+        job.kwotaSlownie = c.slownie;
+        job.kontoZleceniodawcy = c.payerAccount;
+        const std::vector<GlyphBox> boxes = layoutPage(job);
+        EXPECT_EQ(characters(boxes), c.expected);
+        for (const GlyphBox& box : boxes) {
+            EXPECT_NEAR(box.top, (236.4 - 1) * 0.59528 + (40 * 0.59528 - 10) / 2 + 3.5, kTolerance);
+            EXPECT_DOUBLE_EQ(box.size, 10.0);
+        }
+    }
+}
+
+TEST(Layout, CurrencyIsUpperCased) {
+    const std::pair<QString, QString> cases[] = {
+        {u"eur"_s, u"EUR"_s}, {u"Pln"_s, u"PLN"_s}, {u"zł"_s, u"ZŁ"_s}};
+    for (const auto& [typed, printed] : cases) {
+        PrintJob job = emptyJob();
+        job.waluta = typed;
+        const std::vector<GlyphBox> boxes = layoutPage(job);
+        EXPECT_EQ(characters(boxes), printed);
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_NEAR(boxes[0].left, (435 - 2) * 0.59528 + (24 * 0.59528 - 0.6 * 8.5) / 2,
+                    kTolerance);
+    }
+}
+
+PrintJob fullJob(const QString& odcinek) {
+    PrintJob job;
+    job.odcinek = odcinek;
+    job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUGOWE"_s;
+    job.odbiorcaCd = u"UL. ŻÓŁTA 5, 90-001 ŁÓDŹ"_s;
+    job.konto = u"61109010140000071219812874"_s;
+    job.waluta = u"pln"_s;
+    job.kwota = u"123,45"_s;
+    job.kwotaSlownie = u"sto dwadzieścia trzy zł"_s;
+    job.nazwa = u"JAN KOWALSKI"_s;
+    job.adres = u"UL. DŁUGA 1, 00-001 WARSZAWA"_s;
+    job.tytul1 = u"FAKTURA 12/2024"_s;
+    job.tytul2 = u"CZYNSZ"_s;
+    return job;
+}
+
+TEST(Layout, StubSelection) {
+    const std::vector<GlyphBox> upper = layoutPage(fullJob(u"gorny"_s));
+    const std::vector<GlyphBox> lower = layoutPage(fullJob(u"dolny"_s));
+    const std::vector<GlyphBox> both = layoutPage(fullJob(u"oba"_s));
+    ASSERT_FALSE(upper.empty());
+    ASSERT_EQ(lower.size(), upper.size());
+    ASSERT_EQ(both.size(), 2 * upper.size());
+
+    // Both stubs carry the same text; the lower one 521.9 units further down. The upper stub
+    // is painted first.
+    const double stubDistance = 310.676632;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        EXPECT_EQ(lower[i].character, upper[i].character);
+        EXPECT_NEAR(lower[i].left, upper[i].left, kTolerance);
+        EXPECT_NEAR(lower[i].top - upper[i].top, stubDistance, kTolerance);
+        EXPECT_EQ(both[i].top, upper[i].top);
+        EXPECT_EQ(both[upper.size() + i].top, lower[i].top);
+    }
+    for (const GlyphBox& box : upper)
+        EXPECT_LT(box.top, 300.0); // nothing of the upper stub reaches the lower one
+
+    for (const QString& other : {u""_s, u"GORNY"_s, u"obie"_s, u" oba"_s})
+        EXPECT_TRUE(layoutPage(fullJob(other)).empty()) << other.toStdString();
+}
+
+TEST(Layout, FullFormRowsAppearInFormOrder) {
+    const std::vector<GlyphBox> boxes = layoutPage(fullJob(u"gorny"_s));
+    // Rows 4 and 5 share a line; otherwise every row lies below the one before.
+    double lastTop = -1;
+    for (const GlyphBox& box : boxes) {
+        EXPECT_GE(box.top, lastTop - kTolerance);
+        lastTop = box.top;
+    }
+    EXPECT_EQ(characters(boxes), u"PRZEDSIĘBIORSTWOUSŁUGOWE"
+                                 u"UL.ŻÓŁTA5,90-001ŁÓDŹ"
+                                 u"61109010140000071219812874"
+                                 u"PLN"
+                                 u"123,45------"
+                                 u"stodwadzieściatrzyzł---"
+                                 u"JANKOWALSKI"
+                                 u"UL.DŁUGA1,00-001WARSZAWA"
+                                 u"FAKTURA12/2024"
+                                 u"CZYNSZ"_s);
+}
+
+} // namespace
