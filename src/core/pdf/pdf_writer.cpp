@@ -120,6 +120,20 @@ private:
     std::uint64_t m_seen = 0;
 };
 
+// Collects the written document straight into the bytes handed back, without the extra copies
+// of an intermediate buffer.
+class ByteArrayPipeline : public Pipeline {
+public:
+    explicit ByteArrayPipeline(QByteArray& out) : Pipeline("pdf bytes", nullptr), m_out(out) {}
+    void write(const unsigned char* data, size_t len) override {
+        m_out.append(reinterpret_cast<const char*>(data), qsizetype(len));
+    }
+    void finish() override {}
+
+private:
+    QByteArray& m_out;
+};
+
 // Six capital letters derived from the glyph set, so equal documents get equal font names.
 std::string subsetTag(const std::vector<hb_codepoint_t>& glyphs) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -634,16 +648,18 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
                                                            {"/PrintScaling", name("/None")},
                                                        }));
 
+        QByteArray bytes;
+        // The image makes up most of the file; text, font and structure stay well under 64 KiB.
+        bytes.reserve(qsizetype(pdfImage.d->stream->getSize()) + 64 * 1024);
+        ByteArrayPipeline output(bytes);
         QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&output);
         writer.setObjectStreamMode(qpdf_o_generate);
         // The image data is already Flate-compressed and must pass through untouched.
         writer.setDecodeLevel(qpdf_dl_none);
         writer.setDeterministicID(true);
         writer.write();
-        std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(out->getBuffer()),
-                          qsizetype(out->getSize()));
+        return bytes;
     } catch (const Error&) {
         throw;
     } catch (const std::exception& e) {
