@@ -1,12 +1,12 @@
-#include "features/transfer/domain/pdf_generation_pipeline.h"
-
+#include "core/utils/error.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
-
-#include "core/utils/error.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/preview_presenter.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "support/core_application.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include "support/core_application.h"
-#include "support/qt_printers.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace kwitomat;
@@ -74,14 +69,24 @@ public:
 };
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+    return {QDate(y, mo, d), QTime(h, mi, s)};
 }
 
 // The renderer stands in for the layout: it writes down the values it was given, so the file
 // on disk shows exactly what would have been printed.
 QByteArray describe(const PrintJob& j) {
-    return QStringList{j.odbiorca, j.odbiorcaCd, j.konto, j.waluta, j.kwota, j.kwotaSlownie,
-                       j.nazwa, j.adres, j.kontoZleceniodawcy, j.tytul1, j.tytul2, j.odcinek,
+    return QStringList{j.odbiorca,
+                       j.odbiorcaCd,
+                       j.konto,
+                       j.waluta,
+                       j.kwota,
+                       j.kwotaSlownie,
+                       j.nazwa,
+                       j.adres,
+                       j.kontoZleceniodawcy,
+                       j.tytul1,
+                       j.tytul2,
+                       j.odcinek,
                        j.wplataGotowkowa ? u"gotowka"_s : u"przelew"_s}
         .join(u'|')
         .toUtf8();
@@ -177,16 +182,21 @@ TEST_F(PipelineTest, SuccessfulRunWritesRecordsReportsHandsOverAndCloses) {
               u"Jan Kowalski|ul. Długa 5|61109010140000071219812874|EUR|21,50|"
               u"dwadzieścia jeden złotych pięćdziesiąt groszy|Anna Nowak||102030|"
               u"Faktura 1/12|grudzień|gorny|przelew"_s);
-    EXPECT_EQ(QDir(docsDir()).entryList(QDir::Files), QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s})
+    EXPECT_EQ(QDir(docsDir()).entryList(QDir::Files),
+              QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s})
         << "no temporary file may be left beside the document";
 
     ASSERT_EQ(history.size(), 1);
-    const QList<std::pair<QString, QString>> expected{
-        {u"data"_s, u"2026-12-13 22:15"_s},  {u"odbiorca"_s, u"Jan Kowalski"_s},
-        {u"odbiorcaCd"_s, u"ul. Długa 5"_s}, {u"konto"_s, u"61109010140000071219812874"_s},
-        {u"konto_suffix"_s, u"2874"_s},      {u"waluta"_s, u"EUR"_s},
-        {u"kwota"_s, u"21,50"_s},            {u"tytul1"_s, u"Faktura 1/12"_s},
-        {u"tytul2"_s, u"grudzień"_s},        {u"odcinek"_s, u"gorny"_s}};
+    const QList<std::pair<QString, QString>> expected{{u"data"_s, u"2026-12-13 22:15"_s},
+                                                      {u"odbiorca"_s, u"Jan Kowalski"_s},
+                                                      {u"odbiorcaCd"_s, u"ul. Długa 5"_s},
+                                                      {u"konto"_s, u"61109010140000071219812874"_s},
+                                                      {u"konto_suffix"_s, u"2874"_s},
+                                                      {u"waluta"_s, u"EUR"_s},
+                                                      {u"kwota"_s, u"21,50"_s},
+                                                      {u"tytul1"_s, u"Faktura 1/12"_s},
+                                                      {u"tytul2"_s, u"grudzień"_s},
+                                                      {u"odcinek"_s, u"gorny"_s}};
     EXPECT_EQ(history.first(), expected);
 
     EXPECT_EQ(notifications, (QList<Notification>{{u"PDF zapisany: "_s + path, 4000, false}}));
@@ -224,8 +234,10 @@ TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
     for (const Case& c : cases) {
         history.clear();
         RecordingPage page;
-        runAndWait(&page, TransferFormState({.konto = c.konto, .waluta = c.waluta,
-                                             .kwota = c.kwota, .odcinek = u"oba"_s}));
+        runAndWait(
+            &page,
+            TransferFormState(
+                {.konto = c.konto, .waluta = c.waluta, .kwota = c.kwota, .odcinek = u"oba"_s}));
         ASSERT_EQ(history.size(), 1) << c.konto.toStdString();
         const auto& e = history.first();
         ASSERT_EQ(e.size(), 10);
@@ -242,7 +254,8 @@ TEST_F(PipelineTest, SameMinuteReplacesTheFileAndKeepsBothEntries) {
     RecordingPage second;
     runAndWait(&second, kTransfer.copyWith({.odbiorca = u"Ewa"_s}));
 
-    EXPECT_EQ(QDir(docsDir()).entryList(QDir::Files), QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s});
+    EXPECT_EQ(QDir(docsDir()).entryList(QDir::Files),
+              QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s});
     QFile file(docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("Ewa|"));
@@ -308,7 +321,8 @@ TEST_F(PipelineTest, FailuresReportOnceLeaveThePageOpenAndUndoNothing) {
             docs.clear();
         }
         if (c.fault == Fault::DocumentsIsAFile) {
-            // A plain file where the folder should be: nothing can be created below it, even as root.
+            // A plain file where the folder should be: nothing can be created below it, even as
+            // root.
             QFile blocker(root.path() + u"/plik"_s);
             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
             docs = blocker.fileName() + u"/Dokumenty"_s;
@@ -328,7 +342,8 @@ TEST_F(PipelineTest, FailuresReportOnceLeaveThePageOpenAndUndoNothing) {
         if (c.savedShown) {
             EXPECT_EQ(notifications[0], (Notification{u"PDF zapisany: "_s + path, 4000, false}));
         }
-        EXPECT_TRUE(notifications.last().text.startsWith(c.error)) << notifications.last().text.toStdString();
+        EXPECT_TRUE(notifications.last().text.startsWith(c.error))
+            << notifications.last().text.toStdString();
         EXPECT_EQ(notifications.last().durationMs, 4000);
         EXPECT_TRUE(notifications.last().isError);
         EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s})) << "the page stays open";
@@ -359,7 +374,7 @@ TEST_F(PipelineTest, PageClosedDuringTheRunStillGetsFileAndEntryButNothingElse) 
         EXPECT_EQ(history.size(), 1);
         EXPECT_TRUE(notifications.isEmpty());
         EXPECT_TRUE(handOff.calls.isEmpty());
-        if (alive) {
+        if (!alive.isNull()) {
             EXPECT_EQ(page->events, QStringList{u"busy"_s}) << "no idle and no second close";
             delete page;
         }
@@ -393,8 +408,13 @@ TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
     };
     const QList<Case> cases{
         {"typical",
-         {.odbiorca = u"Jan"_s, .odbiorcaCd = u"drugi wiersz"_s, .konto = u"pl61 1090 1014"_s,
-          .waluta = u"PLN"_s, .kwota = u"21,5"_s, .tytul1 = u"Czynsz"_s, .tytul2 = u"luty"_s,
+         {.odbiorca = u"Jan"_s,
+          .odbiorcaCd = u"drugi wiersz"_s,
+          .konto = u"pl61 1090 1014"_s,
+          .waluta = u"PLN"_s,
+          .kwota = u"21,5"_s,
+          .tytul1 = u"Czynsz"_s,
+          .tytul2 = u"luty"_s,
           .odcinek = u"oba"_s},
          {{u"Odbiorca"_s, u"Jan"_s},
           {u"Konto"_s, u"pl61 1090 1014"_s},
@@ -530,9 +550,9 @@ TEST_F(PipelineWithStoreTest, EntryReachesTheStoreAndTheHistoryListInOrder) {
     for (const auto& [key, value] : e.fields) {
         keys.append(key);
     }
-    EXPECT_EQ(keys, (QStringList{u"data"_s, u"odbiorca"_s, u"odbiorcaCd"_s, u"konto"_s,
-                                 u"konto_suffix"_s, u"waluta"_s, u"kwota"_s, u"tytul1"_s,
-                                 u"tytul2"_s, u"odcinek"_s}));
+    EXPECT_EQ(keys,
+              (QStringList{u"data"_s, u"odbiorca"_s, u"odbiorcaCd"_s, u"konto"_s, u"konto_suffix"_s,
+                           u"waluta"_s, u"kwota"_s, u"tytul1"_s, u"tytul2"_s, u"odcinek"_s}));
     EXPECT_EQ(e.value(u"konto_suffix"_s), u"2874"_s);
     EXPECT_EQ(repo->getHistory(), historyList->entries());
 }
@@ -545,7 +565,8 @@ TEST_F(PipelineWithStoreTest, StoreThatCannotBeOpenedFailsAfterTheFileIsWritten)
     runAndWait(&page, kTransfer);
     EXPECT_TRUE(QFile::exists(docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s));
     ASSERT_EQ(notifications.size(), 1);
-    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd: "_s)) << notifications[0].text.toStdString();
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd: "_s))
+        << notifications[0].text.toStdString();
     EXPECT_TRUE(notifications[0].isError);
     EXPECT_TRUE(handOff.calls.isEmpty());
     EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));

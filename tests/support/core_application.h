@@ -11,7 +11,8 @@ inline void ensureCoreApplication() {
         static int argc = 1;
         static char name[] = "kwitomat_core_tests";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv); // lives until the process ends, as Qt expects
+        // Lives until the process ends, as Qt expects of its application object.
+        new QCoreApplication(argc, argv); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     }
 }
 

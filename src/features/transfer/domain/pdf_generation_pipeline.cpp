@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <exception>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,9 +20,13 @@ namespace {
 constexpr int kNotificationMs = 4000;
 
 // Patterns are read with this locale so digits and separators never follow the user's one.
-QLocale formatLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+QLocale formatLocale() {
+    return {QLocale::English, QLocale::UnitedStates};
+}
 
-bool isOpen(const QPointer<GenerationPage>& page) { return page && page->isOpen(); }
+bool isOpen(const QPointer<GenerationPage>& page) {
+    return !page.isNull() && page->isOpen();
+}
 
 } // namespace
 
@@ -69,7 +72,8 @@ HistoryEntry PdfGenerationPipeline::historyEntryFor(const PrintJob& job, const Q
     }};
 }
 
-PdfGenerationPipeline::HistoryRecorder PdfGenerationPipeline::recordInto(SettingsNotifier& settings) {
+PdfGenerationPipeline::HistoryRecorder
+PdfGenerationPipeline::recordInto(SettingsNotifier& settings) {
     return [&settings](const HistoryEntry& entry) { settings.addHistoryEntry(entry); };
 }
 
@@ -156,7 +160,7 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const PrintJob
             return;
         }
         emit notificationRequested(u"PDF zapisany: "_s + written.path, kNotificationMs, false);
-        if (m_deps.handOff) {
+        if (m_deps.handOff != nullptr) {
             m_deps.handOff->handOff(written.path, written.bytes, written.fileName);
         }
         if (isOpen(page)) {

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
-
 #include <functional>
 
 namespace kwitomat {
@@ -34,11 +33,11 @@ public:
     using DocumentsFolder = std::function<QString()>;
 
     struct Dependencies {
-        Renderer render;                 // called on a worker thread; throws Error
-        HistoryRecorder recordHistory;   // called on the UI thread; throws Error
+        Renderer render;               // called on a worker thread; throws Error
+        HistoryRecorder recordHistory; // called on the UI thread; throws Error
         DocumentHandOff* handOff = nullptr;
-        DocumentsFolder documentsDir;    // asked on every run; empty: no Documents folder
-        Clock clock;                     // local time; read on the worker and on the UI thread
+        DocumentsFolder documentsDir; // asked on every run; empty: no Documents folder
+        Clock clock;                  // local time; read on the worker and on the UI thread
     };
 
     explicit PdfGenerationPipeline(Dependencies deps, QObject* parent = nullptr);

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-
 #include <functional>
 
 namespace kwitomat {
