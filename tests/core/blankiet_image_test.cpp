@@ -2,6 +2,8 @@
 // exactly where the print layout writes the characters, on both stubs.
 
 #include "core/pdf/form_geometry.h"
+#include "core/pdf/pdf_writer.h"
+#include "core/pdf/print_layout.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +16,7 @@
 namespace {
 
 namespace form = kwitomat::form;
+using namespace Qt::Literals::StringLiterals;
 
 const QString kImagePath = QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/images/blankiet.png");
 
@@ -145,5 +148,53 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, BlankietCells, testing::ValuesIn(everyRowOnBo
                                                                                      : "dolny_") +
                                     std::to_string(info.param.row + 1);
                          });
+
+// With the neutral calibration the whole text box of every character (the font's ascender to its
+// descender, one 0.6 em advance wide) must fall on the white of its cell, never on a rule, a
+// caption or the pink ground: that is what the user sees before any calibration.
+TEST(BlankietUnderPrintedText, EveryCharacterBoxOfAFullFormLiesOnWhite) {
+    const QImage image = QImage(kImagePath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    QFile fontFile(QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/fonts/courbd.ttf"));
+    ASSERT_TRUE(fontFile.open(QIODevice::ReadOnly));
+    const auto font = kwitomat::PdfFont::fromTrueType(fontFile.readAll());
+    const double textHeight = font.ascender() - font.descender();
+
+    // Every row as full as it gets without being compressed; the amount is filled with "-".
+    const auto full = [](int cells) { return QString(cells, u'W'); };
+    kwitomat::PrintJob job;
+    job.odbiorca = full(27);
+    job.odbiorcaCd = full(27);
+    job.konto = QString(26, u'8');
+    job.waluta = u"PLN"_s;
+    job.kwota = u"1,00"_s;
+    job.kwotaSlownie = u"ŻÓŁĆ ŚĄ GĘŚ JAŹŃ ZŁ 00/100"_s;
+    job.nazwa = full(27);
+    job.adres = full(27);
+    job.tytul1 = full(27);
+    job.tytul2 = full(27);
+    job.odcinek = u"oba"_s;
+    job.wplataGotowkowa = true;
+
+    const double px = image.width() / form::kPageWidth;
+    const double py = image.height() / form::kPageHeight;
+    const auto boxes = kwitomat::layoutPage(job);
+    // Row 6 has five spaces, which take a cell but no box.
+    ASSERT_EQ(boxes.size(), std::size_t(2 * (27 * 6 + 26 + 3 + 12 + 21)));
+    for (const auto& box : boxes) {
+        const int x0 = int(std::floor(box.left * px));
+        const int x1 = int(std::ceil((box.left + 0.6 * box.size) * px));
+        const int y0 = int(std::floor(box.top * py));
+        const int y1 = int(std::ceil((box.top + textHeight * box.size) * py));
+        int offending = 0;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                offending += (image.pixel(x, y) & 0xffffff) == 0xffffff ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(offending, 0) << "character " << char(box.character < 128 ? box.character : '?')
+                                << " at left " << box.left << " pt, top " << box.top << " pt";
+    }
+}
 
 } // namespace
