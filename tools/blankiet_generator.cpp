@@ -209,18 +209,26 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
         drawRow(p, row, d);
     }
 
-    // Kind of payment: W (cash deposit) or P (transfer), crossed by whoever fills in the form,
-    // in the free space at the left of the currency and amount.
+    // Kind of payment: two cells with W (cash deposit) and P (transfer) printed in them, one of
+    // which whoever fills in the form crosses out; they sit just before the currency, like the
+    // currency's own cells, with their legend in the free space at the left.
     const auto& waluta = rowOf(form::RowValue::Waluta);
-    const double boxTop = waluta.y0 + d + captionStrip(waluta);
-    const double boxBottom = waluta.y0 + d + waluta.h;
-    const double box = boxBottom - boxTop;
-    const double baseline = boxBottom - 7;
-    p.text(u"W – wpłata, P – przelew"_s, cellsLeft + 1, boxTop - 2.4, 7);
-    p.text(u"W"_s, cellsLeft + 8, baseline, 16, true);
-    p.frame(cellsLeft + 28, boxTop, cellsLeft + 28 + box, boxBottom);
-    p.text(u"P"_s, cellsLeft + 128, baseline, 16, true);
-    p.frame(cellsLeft + 148, boxTop, cellsLeft + 148 + box, boxBottom);
+    const double markTop = waluta.y0 + d + captionStrip(waluta);
+    const double markBottom = waluta.y0 + d + waluta.h;
+    const double markRight = waluta.x0 - 19;
+    const double markLeft = markRight - 2 * waluta.w;
+    p.frame(markLeft, markTop, markRight, markBottom);
+    p.verticalRule(markLeft + waluta.w, markTop, markBottom);
+    const double letterBaseline = markBottom - 8;
+    p.text(u"W"_s, markLeft + waluta.w / 2, letterBaseline, 15, true, kRule,
+           FormPainter::Align::Centre);
+    p.text(u"P"_s, markLeft + 1.5 * waluta.w, letterBaseline, 15, true, kRule,
+           FormPainter::Align::Centre);
+    p.text(u"W/P"_s, markLeft + 1, markTop - 2.4, 7);
+    p.text(u"W – wpłata gotówkowa"_s, markLeft - 8, markTop + 10, 7, false, kType,
+           FormPainter::Align::Right);
+    p.text(u"P – polecenie przelewu"_s, markLeft - 8, markTop + 21, 7, false, kType,
+           FormPainter::Align::Right);
 
     // Signature and fee boxes under the title.
     const double boxesTop = last.y0 + d + last.h + 16;
