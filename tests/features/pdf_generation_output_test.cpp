@@ -1,0 +1,110 @@
+// The pipeline with the real print layout and PDF writer: what lands in the Documents folder.
+
+#include "core/pdf/pdf_generator.h"
+#include "core/pdf/print_layout.h"
+#include "core/pdf_test_support.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/preview_presenter.h"
+#include "features/transfer/domain/print_values.h"
+#include "support/core_application.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kwitomat;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class NoPage : public GenerationPage {
+public:
+    bool isOpen() const override { return true; }
+    void setGenerating(bool) override {}
+    void closePage() override {}
+};
+
+QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
+                              const QVariantMap& settings) {
+    PdfGenerationPipeline pipeline({
+        .render = &PdfGenerator::generate,
+        .recordHistory = {},
+        .handOff = nullptr,
+        .documentsDir = [dir] { return dir; },
+        .clock = [] { return QDateTime(QDate(2026, 12, 13), QTime(22, 15)); },
+    });
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    QSignalSpy notified(&pipeline, &PdfGenerationPipeline::notificationRequested);
+    NoPage page;
+    pipeline.generate(&page, form, settings, previewKwotaSlownie(form));
+    if (!finished.wait(20000)) {
+        ADD_FAILURE() << "the run did not finish";
+        return {};
+    }
+    EXPECT_EQ(notified.count(), 1);
+    EXPECT_FALSE(notified.value(0).value(2).toBool())
+        << notified.value(0).value(0).toString().toStdString();
+    QFile file(dir + u"/Kwitomat_2026-12-13_2215.pdf"_s);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
+    test::ensureCoreApplication();
+    struct Case {
+        const char* name;
+        TransferFormState form;
+        QVariantMap settings;
+        QString amountRow;
+        QString row6;
+    };
+    const QString words = u"dwadzieścia jeden złotych pięćdziesiąt groszy"_s;
+    const QList<Case> cases{
+        {"cash deposit, upper stub",
+         TransferFormState({.odbiorca = u"Łukasz Żółw"_s,
+                            .konto = u"pl61 1090 1014 0000 0712 1981 2874"_s,
+                            .waluta = u"eur"_s,
+                            .kwota = u"21,5"_s,
+                            .tytul1 = u"Faktura"_s,
+                            .odcinek = u"gorny"_s}),
+         {},
+         u"EUR21,50-------"_s,
+         words},
+        {"transfer from the payer's account, both stubs",
+         TransferFormState(
+             {.odbiorca = u"Jan"_s, .waluta = u""_s, .kwota = u"7"_s, .odcinek = u"oba"_s}),
+         {{u"wplata_gotowkowa"_s, false}, {u"konto_zleceniodawcy"_s, u"PL 10 2030"_s}},
+         u"PLN7,00--------"_s,
+         u"102030"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        const QByteArray bytes = generateIntoFolder(tmp.path(), c.form, c.settings);
+        ASSERT_FALSE(bytes.isEmpty());
+
+        pdftest::ParsedPdf pdf(bytes);
+        const auto drawn = pdf.glyphs();
+        const auto unicode = pdf.toUnicode();
+        const auto expected =
+            layoutPage(buildPrintJob(c.form, c.settings, previewKwotaSlownie(c.form)));
+        ASSERT_EQ(drawn.size(), expected.size());
+        QString text;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const auto it = unicode.find(drawn[i].code);
+            ASSERT_NE(it, unicode.end()) << "glyph " << i << " has no text";
+            EXPECT_EQ(it->second, expected[i].character) << "glyph " << i;
+            EXPECT_NEAR(drawn[i].x, expected[i].left, 0.01) << "glyph " << i;
+            EXPECT_NEAR(drawn[i].size, expected[i].size, 1e-6) << "glyph " << i;
+            text.append(QChar(it->second));
+        }
+        // Spaces take a cell but draw nothing, so the rows read without them.
+        QString row6 = c.row6;
+        row6.remove(u' ');
+        EXPECT_TRUE(text.contains(c.amountRow + row6)) << text.toStdString();
+    }
+}
+
+} // namespace
