@@ -41,7 +41,8 @@ TEST_F(PayeeStore, MembersOfAnyShapeAreReadByTheBookRules) {
         {R"({"A":{"odbiorca":"1\n2\n3","tytul":"t1\nt2\nt3","tytulCd":5}})",
          {{u"A"_s, u"1"_s, u"2"_s, {}, {}, u"t1"_s, u"t2"_s}}},
         // a second line without a first gives nothing
-        {R"({"A":{"odbiorcaCd":"tylko druga","tytul":null,"tytulCd":"x"}})", {{u"A"_s, {}, {}, {}, {}, {}, {}}}},
+        {R"({"A":{"odbiorcaCd":"tylko druga","tytul":null,"tytulCd":"x"}})",
+         {{u"A"_s, {}, {}, {}, {}, {}, {}}}},
         // both lines as texts are taken unchanged, line feeds included
         {R"({"A":{"odbiorca":"a\nb","odbiorcaCd":"c","tytul":"d","tytulCd":""}})",
          {{u"A"_s, u"a\nb"_s, u"c"_s, {}, {}, u"d"_s, {}}}},
@@ -53,10 +54,14 @@ TEST_F(PayeeStore, MembersOfAnyShapeAreReadByTheBookRules) {
          {{u"ALA"_s, {}, {}, {}, u"3"_s, {}, {}}, {u"BOB"_s, {}, {}, {}, u"2"_s, {}, {}}}},
         // full Unicode upper case
         {R"({"żółw":{},"straße":{},"ǆ":{}})",
-         {{u"ŻÓŁW"_s, {}, {}, {}, {}, {}, {}}, {u"STRASSE"_s, {}, {}, {}, {}, {}, {}}, {u"Ǆ"_s, {}, {}, {}, {}, {}, {}}}},
+         {{u"ŻÓŁW"_s, {}, {}, {}, {}, {}, {}},
+          {u"STRASSE"_s, {}, {}, {}, {}, {}, {}},
+          {u"Ǆ"_s, {}, {}, {}, {}, {}, {}}}},
         // the file's order, not sorted
         {R"({"Z":{},"A":{},"M":{}})",
-         {{u"Z"_s, {}, {}, {}, {}, {}, {}}, {u"A"_s, {}, {}, {}, {}, {}, {}}, {u"M"_s, {}, {}, {}, {}, {}, {}}}},
+         {{u"Z"_s, {}, {}, {}, {}, {}, {}},
+          {u"A"_s, {}, {}, {}, {}, {}, {}},
+          {u"M"_s, {}, {}, {}, {}, {}, {}}}},
         {"{}", {}},
         {" \n{ }\n", {}},
     };
@@ -76,15 +81,18 @@ TEST_F(PayeeStore, AMissingFileIsAnEmptyBookAndIsNotCreatedByReading) {
 }
 
 TEST_F(PayeeStore, TheFileIsCompactUtf8InBookOrder) {
-    repo.save({u"zus"_s, u"ZUS \"Oddział\""_s, u"ul. Szamocka 3\\5"_s, u"61 1090\t1014 0000\u00a00712 1981 2874"_s,
-               u"1250,00"_s, u"Składka\n"_s, u"\u0001"_s});
+    repo.save({u"zus"_s, u"ZUS \"Oddział\""_s, u"ul. Szamocka 3\\5"_s,
+               u"61 1090\t1014 0000\u00a00712 1981 2874"_s, u"1250,00"_s, u"Składka\n"_s,
+               u"\u0001"_s});
     repo.save({u"Ąb"_s, {}, {}, {}, {}, {}, {}});
-    EXPECT_EQ(readBytes(bookPath()),
-              u"{\"ZUS\":{\"odbiorca\":\"ZUS \\\"Oddział\\\"\",\"odbiorcaCd\":\"ul. Szamocka 3\\\\5\","
-              "\"konto\":\"61109010140000071219812874\",\"kwota\":\"1250,00\",\"tytul\":\"Składka\\n\","
-              "\"tytulCd\":\"\\u0001\"},"
-              "\"ĄB\":{\"odbiorca\":\"\",\"odbiorcaCd\":\"\",\"konto\":\"\",\"kwota\":\"\",\"tytul\":\"\","
-              "\"tytulCd\":\"\"}}"_s.toUtf8());
+    EXPECT_EQ(
+        readBytes(bookPath()),
+        u"{\"ZUS\":{\"odbiorca\":\"ZUS \\\"Oddział\\\"\",\"odbiorcaCd\":\"ul. Szamocka 3\\\\5\","
+        "\"konto\":\"61109010140000071219812874\",\"kwota\":\"1250,00\",\"tytul\":\"Składka\\n\","
+        "\"tytulCd\":\"\\u0001\"},"
+        "\"ĄB\":{\"odbiorca\":\"\",\"odbiorcaCd\":\"\",\"konto\":\"\",\"kwota\":\"\",\"tytul\":"
+        "\"\","
+        "\"tytulCd\":\"\"}}"_s.toUtf8());
     PayeeRepository reread{[this] { return documentsDir(); }};
     const Book book = reread.loadAll();
     ASSERT_EQ(book.size(), 2);
@@ -99,12 +107,14 @@ TEST_F(PayeeStore, SavingReplacesInPlaceAndDeletingIgnoresCase) {
     repo.save(payee(u"ala"_s, u"1"_s));
     repo.save(payee(u"BOB"_s, u"2"_s));
     repo.save(payee(u"Ala"_s, u"3"_s));
-    repo.save(payee(u"ALA2"_s, u"4"_s));  // a new alias adds, the old one stays
-    EXPECT_EQ(repo.loadAll(), (Book{payee(u"ALA"_s, u"3"_s), payee(u"BOB"_s, u"2"_s), payee(u"ALA2"_s, u"4"_s)}));
+    repo.save(payee(u"ALA2"_s, u"4"_s)); // a new alias adds, the old one stays
+    EXPECT_EQ(repo.loadAll(),
+              (Book{payee(u"ALA"_s, u"3"_s), payee(u"BOB"_s, u"2"_s), payee(u"ALA2"_s, u"4"_s)}));
 
     repo.remove(u"bob"_s);
     repo.remove(u"ala"_s);
-    EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll(), (Book{payee(u"ALA2"_s, u"4"_s)}));
+    EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll(),
+              (Book{payee(u"ALA2"_s, u"4"_s)}));
     repo.remove(u"ala2"_s);
     EXPECT_EQ(readBytes(bookPath()), "{}");
 }
@@ -118,13 +128,13 @@ TEST_F(PayeeStore, ABookHandedOutDoesNotChangeLater) {
 
 TEST_F(PayeeStore, AFileThatCannotBeUsedIsNeverOverwrittenAndIsReadAgainOnEveryCall) {
     const QByteArray cases[] = {
-        QByteArray("{\"A\":{\"odbiorca\":\"Jan \xff\"}}"),   // not UTF-8
-        QByteArray("{\"A\":{\"odbiorca\":\"\xc5\"}}"),       // truncated UTF-8 sequence
-        QByteArray("{\"A\":{\"odbiorca\":\"Jan\"}"),         // not JSON
+        QByteArray("{\"A\":{\"odbiorca\":\"Jan \xff\"}}"), // not UTF-8
+        QByteArray("{\"A\":{\"odbiorca\":\"\xc5\"}}"),     // truncated UTF-8 sequence
+        QByteArray("{\"A\":{\"odbiorca\":\"Jan\"}"),       // not JSON
         QByteArray(""),
-        QByteArray("[{\"odbiorca\":\"Jan\"}]"),              // not an object
+        QByteArray("[{\"odbiorca\":\"Jan\"}]"), // not an object
         QByteArray("\"tekst\""),
-        QByteArray("{\"A\":\"Jan\"}"),                       // a member that is not an object
+        QByteArray("{\"A\":\"Jan\"}"), // a member that is not an object
         QByteArray("{\"A\":{},\"B\":[]}"),
         QByteArray("{\"A\":{\"konto\":61109010140000071219812874}}"),
         QByteArray("{\"A\":{\"kwota\":12.5}}"),
@@ -214,8 +224,9 @@ TEST_F(PayeeStore, TheHolderPublishesAfterEverySuccessfulChange) {
 
 TEST(PayeeJson, ToJsonWritesSixTextsInFixedOrder) {
     const PayeeModel payee{u"A"_s, u"o"_s, u"oc"_s, u" 1 2\n3 "_s, u"k"_s, u"t"_s, u"tc"_s};
-    EXPECT_EQ(payee.toJson().dump(),
-              R"({"odbiorca":"o","odbiorcaCd":"oc","konto":"123","kwota":"k","tytul":"t","tytulCd":"tc"})");
+    EXPECT_EQ(
+        payee.toJson().dump(),
+        R"({"odbiorca":"o","odbiorcaCd":"oc","konto":"123","kwota":"k","tytul":"t","tytulCd":"tc"})");
     EXPECT_EQ(PayeeModel::fromJson(u"a"_s, payee.toJson()),
               (PayeeModel{u"A"_s, u"o"_s, u"oc"_s, u"123"_s, u"k"_s, u"t"_s, u"tc"_s}));
     EXPECT_THROW(PayeeModel::fromJson(u"a"_s, nlohmann::json::parse(R"({"konto":1})")), Error);

@@ -6,7 +6,6 @@
 #include "store_fixture.h"
 
 #include <QStandardPaths>
-
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,11 +21,16 @@ namespace {
 
 // The values a first start must see, with the exact type a reader gets.
 const QVariantMap kDefaults{
-    {u"nazwa"_s, QString()},         {u"adres"_s, QString()},
-    {u"konto_zleceniodawcy"_s, QString()}, {u"wplata_gotowkowa"_s, true},
-    {u"theme_mode"_s, u"dark"_s},    {u"shift_x"_s, -2.0},
-    {u"shift_y"_s, -1.0},            {u"font_size"_s, 11.0},
-    {u"offset_y"_s, 3.5},            {u"cell_w"_s, 5.0},
+    {u"nazwa"_s, QString()},
+    {u"adres"_s, QString()},
+    {u"konto_zleceniodawcy"_s, QString()},
+    {u"wplata_gotowkowa"_s, true},
+    {u"theme_mode"_s, u"dark"_s},
+    {u"shift_x"_s, -2.0},
+    {u"shift_y"_s, -1.0},
+    {u"font_size"_s, 11.0},
+    {u"offset_y"_s, 3.5},
+    {u"cell_w"_s, 5.0},
 };
 
 void expectSameTyped(const QVariantMap& actual, const QVariantMap& expected) {
@@ -57,9 +61,9 @@ TEST_F(SettingsStore, ValuesComeBackWithTheKindTheyWereWrittenWith) {
         {u"adres"_s, u"ul. Polna 2\n00-001 Warszawa"_s},
         {u"konto_zleceniodawcy"_s, u"PL61 1090 1014 0000 0712 1981 2874"_s},
         {u"wplata_gotowkowa"_s, false},
-        {u"theme_mode"_s, u"sepia"_s},  // unknown themes load unchanged
+        {u"theme_mode"_s, u"sepia"_s}, // unknown themes load unchanged
         {u"shift_x"_s, 0.25},
-        {u"shift_y"_s, -7},            // a whole number is stored as a real
+        {u"shift_y"_s, -7}, // a whole number is stored as a real
         {u"font_size"_s, 12.5f},
         {u"offset_y"_s, qlonglong(0)},
         {u"cell_w"_s, 1e-9},
@@ -95,10 +99,10 @@ TEST_F(SettingsStore, WrongStoredKindFailsTheLoad) {
         const char* value;
     };
     const Case cases[] = {
-        {"shift_x", "text", "'1.5'"},     // text under a real
-        {"shift_x", "real", "'1.5'"},     // right label, wrong value type
-        {"nazwa", "real", "1.5"},         // real under a text
-        {"nazwa", "text", "x'00'"},       // a blob
+        {"shift_x", "text", "'1.5'"}, // text under a real
+        {"shift_x", "real", "'1.5'"}, // right label, wrong value type
+        {"nazwa", "real", "1.5"},     // real under a text
+        {"nazwa", "text", "x'00'"},   // a blob
         {"wplata_gotowkowa", "text", "'true'"},
         {"wplata_gotowkowa", "flag", "2"},
         {"theme_mode", "list", "'[]'"},
@@ -123,28 +127,25 @@ TEST_F(SettingsStore, WrongStoredKindFailsTheLoad) {
 
 TEST_F(SettingsStore, ValuesOfTheWrongKindAreRefusedAndNothingIsWritten) {
     const std::pair<const char*, QVariant> cases[] = {
-        {"shift_x", u"1,5"_s},
-        {"shift_x", std::nan("")},
-        {"font_size", HUGE_VAL},
-        {"cell_w", true},
-        {"cell_w", QVariant()},
-        {"wplata_gotowkowa", u"true"_s},
-        {"wplata_gotowkowa", 1},
-        {"nazwa", 5},
+        {"shift_x", u"1,5"_s},      {"shift_x", std::nan("")},
+        {"font_size", HUGE_VAL},    {"cell_w", true},
+        {"cell_w", QVariant()},     {"wplata_gotowkowa", u"true"_s},
+        {"wplata_gotowkowa", 1},    {"nazwa", 5},
         {"theme_mode", QVariant()},
     };
     repo.save({{u"nazwa"_s, u"Jan"_s}});
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key);
         EXPECT_THROW(repo.save({{QString::fromLatin1(key), value}}), Error);
-        EXPECT_THROW(repo.saveChanges({{QString::fromLatin1(key), value}}, {QString::fromLatin1(key)}),
-                     Error);
+        EXPECT_THROW(
+            repo.saveChanges({{QString::fromLatin1(key), value}}, {QString::fromLatin1(key)}),
+            Error);
         EXPECT_EQ(repo.load().value(u"nazwa"_s), u"Jan"_s);
     }
 }
 
 TEST_F(SettingsStore, AFileThatCannotBeOpenedFailsEveryCallAndIsRetried) {
-    writeBytes(path(u"data"_s), "not a folder");  // the database's folder is a file
+    writeBytes(path(u"data"_s), "not a folder"); // the database's folder is a file
     EXPECT_THROW(repo.load(), Error);
     EXPECT_THROW(repo.save({}), Error);
     EXPECT_FALSE(repo.isOpen());
@@ -231,7 +232,8 @@ TEST_F(SettingsHolder, AFailedLoadKeepsThePublishedMap) {
     notifier.load();
     notifier.update({{u"nazwa"_s, u"Jan"_s}});
     published.clear();
-    RawDatabase(dbPath()).exec(u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
+    RawDatabase(dbPath()).exec(
+        u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
 
     notifier.load();
     EXPECT_EQ(published.count(), 0);
@@ -300,7 +302,8 @@ TEST_F(SettingsHolder, AnUpdateBeforeTheFirstLoadNeverWritesDefaultsOverStoredVa
 
 TEST_F(SettingsHolder, AnUpdateIsRefusedWhileTheStoreCannotBeLoaded) {
     repo.save({{u"nazwa"_s, u"Jan"_s}});
-    RawDatabase(dbPath()).exec(u"UPDATE settings SET kind = 'real', value = 1.0 WHERE key = 'adres'"_s);
+    RawDatabase(dbPath()).exec(
+        u"UPDATE settings SET kind = 'real', value = 1.0 WHERE key = 'adres'"_s);
     SettingsRepository freshRepo(dbPath());
     SettingsNotifier fresh(freshRepo);
     SignalCounter spy(&fresh, &SettingsNotifier::stateChanged);
@@ -355,20 +358,46 @@ TEST(HistoryEntryText, StoredTextsDecodeAsObjectsOrDelimitedFields) {
         {u"{\"data\":\"2024-05-01 10:00\",\"odbiorca\":\"Jan\"}"_s,
          {{u"data"_s, u"2024-05-01 10:00"_s}, {u"odbiorca"_s, u"Jan"_s}}},
         // member order is the stored order, not sorted
-        {u"{\"z\":\"1\",\"a\":\"2\",\"m\":\"3\"}"_s, {{u"z"_s, u"1"_s}, {u"a"_s, u"2"_s}, {u"m"_s, u"3"_s}}},
+        {u"{\"z\":\"1\",\"a\":\"2\",\"m\":\"3\"}"_s,
+         {{u"z"_s, u"1"_s}, {u"a"_s, u"2"_s}, {u"m"_s, u"3"_s}}},
         {u"{\"n\":12,\"b\":true,\"x\":null,\"o\":{\"k\":[1]}}"_s,
          {{u"n"_s, u"12"_s}, {u"b"_s, u"true"_s}, {u"x"_s, QString()}, {u"o"_s, u"{\"k\":[1]}"_s}}},
         {u"{}"_s, {}},
         {u"2024-01-01|Jan|123"_s,
-         {{u"data"_s, u"2024-01-01"_s}, {u"odbiorca"_s, u"Jan"_s}, {u"konto"_s, u"123"_s}, {u"kwota"_s, QString()}}},
-        {u"a|b|c|d|e|f"_s, {{u"data"_s, u"a"_s}, {u"odbiorca"_s, u"b"_s}, {u"konto"_s, u"c"_s}, {u"kwota"_s, u"d"_s}}},
+         {{u"data"_s, u"2024-01-01"_s},
+          {u"odbiorca"_s, u"Jan"_s},
+          {u"konto"_s, u"123"_s},
+          {u"kwota"_s, QString()}}},
+        {u"a|b|c|d|e|f"_s,
+         {{u"data"_s, u"a"_s},
+          {u"odbiorca"_s, u"b"_s},
+          {u"konto"_s, u"c"_s},
+          {u"kwota"_s, u"d"_s}}},
         {u"bez kresek"_s,
-         {{u"data"_s, u"bez kresek"_s}, {u"odbiorca"_s, QString()}, {u"konto"_s, QString()}, {u"kwota"_s, QString()}}},
-        {u"12"_s, {{u"data"_s, u"12"_s}, {u"odbiorca"_s, QString()}, {u"konto"_s, QString()}, {u"kwota"_s, QString()}}},
-        {u"[1,2]"_s, {{u"data"_s, u"[1,2]"_s}, {u"odbiorca"_s, QString()}, {u"konto"_s, QString()}, {u"kwota"_s, QString()}}},
+         {{u"data"_s, u"bez kresek"_s},
+          {u"odbiorca"_s, QString()},
+          {u"konto"_s, QString()},
+          {u"kwota"_s, QString()}}},
+        {u"12"_s,
+         {{u"data"_s, u"12"_s},
+          {u"odbiorca"_s, QString()},
+          {u"konto"_s, QString()},
+          {u"kwota"_s, QString()}}},
+        {u"[1,2]"_s,
+         {{u"data"_s, u"[1,2]"_s},
+          {u"odbiorca"_s, QString()},
+          {u"konto"_s, QString()},
+          {u"kwota"_s, QString()}}},
         {u"{\"a\":\"1\""_s,
-         {{u"data"_s, u"{\"a\":\"1\""_s}, {u"odbiorca"_s, QString()}, {u"konto"_s, QString()}, {u"kwota"_s, QString()}}},
-        {QString(), {{u"data"_s, QString()}, {u"odbiorca"_s, QString()}, {u"konto"_s, QString()}, {u"kwota"_s, QString()}}},
+         {{u"data"_s, u"{\"a\":\"1\""_s},
+          {u"odbiorca"_s, QString()},
+          {u"konto"_s, QString()},
+          {u"kwota"_s, QString()}}},
+        {QString(),
+         {{u"data"_s, QString()},
+          {u"odbiorca"_s, QString()},
+          {u"konto"_s, QString()},
+          {u"kwota"_s, QString()}}},
     };
     for (const auto& [stored, fields] : cases) {
         SCOPED_TRACE(stored.toStdString());
@@ -426,10 +455,11 @@ TEST_F(SettingsStore, EveryStoredTextGivesOneEntry) {
 
 TEST_F(SettingsStore, ADamagedHistoryListIsShownEmptyAndNeverOverwritten) {
     repo.load();
-    const QString damaged[] = {u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', '{\"a\":1}')"_s,
-                               u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', '[1,2]')"_s,
-                               u"INSERT OR REPLACE INTO settings VALUES ('historia', 'text', '[]')"_s,
-                               u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', 5)"_s};
+    const QString damaged[] = {
+        u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', '{\"a\":1}')"_s,
+        u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', '[1,2]')"_s,
+        u"INSERT OR REPLACE INTO settings VALUES ('historia', 'text', '[]')"_s,
+        u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', 5)"_s};
     for (const QString& sql : damaged) {
         SCOPED_TRACE(sql.toStdString());
         RawDatabase raw(dbPath());
@@ -478,7 +508,7 @@ TEST_F(HistoryHolder, FollowsEveryChangeOfTheStoredList) {
     notifier.update({{u"shift_x"_s, 1.0}});
     EXPECT_EQ(list.entries(), readBack());
 
-    other.addHistoryEntry(entry({{u"data"_s, u"z innego okna"_s}}));  // another instance writes
+    other.addHistoryEntry(entry({{u"data"_s, u"z innego okna"_s}})); // another instance writes
     notifier.update({{u"shift_x"_s, 2.0}});
     EXPECT_EQ(list.entries(), readBack());
     EXPECT_EQ(list.entries().size(), 2);

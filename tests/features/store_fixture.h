@@ -2,16 +2,14 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QString>
+#include <QFileInfo>
 #include <QObject>
+#include <QString>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <iostream>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace kwitomat::testing {
@@ -43,8 +41,7 @@ protected:
 // Counts emissions of one signal (the core tests run without Qt Test).
 class SignalCounter {
 public:
-    template <typename Sender, typename Signal>
-    SignalCounter(Sender* sender, Signal signal) {
+    template <typename Sender, typename Signal> SignalCounter(Sender* sender, Signal signal) {
         m_connection = QObject::connect(sender, signal, [this] { ++m_count; });
     }
     ~SignalCounter() { QObject::disconnect(m_connection); }
@@ -67,7 +64,8 @@ public:
             throw std::runtime_error("cannot open test database");
         }
         sqlite3_busy_timeout(m_db, 5000);
-        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT "
+             "NULL, value)");
     }
     ~RawDatabase() { sqlite3_close(m_db); }
     RawDatabase(const RawDatabase&) = delete;
@@ -108,7 +106,8 @@ public:
     }
     int count(const QString& where = QStringLiteral("1")) {
         sqlite3_stmt* stmt = nullptr;
-        const QByteArray sql = (QStringLiteral("SELECT count(*) FROM settings WHERE ") + where).toUtf8();
+        const QByteArray sql =
+            (QStringLiteral("SELECT count(*) FROM settings WHERE ") + where).toUtf8();
         sqlite3_prepare_v2(m_db, sql.constData(), -1, &stmt, nullptr);
         const int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
         sqlite3_finalize(stmt);

@@ -41,7 +41,7 @@ protected:
 TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
     constexpr int kKills = 100;
     constexpr qint64 kStride = 1'000'000;
-    SettingsRepository(dbPath()).save({});  // the store holds ten keys before the first kill
+    SettingsRepository(dbPath()).save({}); // the store holds ten keys before the first kill
 
     QRandomGenerator random(20261215);
     qint64 lastStep = -1;
@@ -51,8 +51,8 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
     for (int run = 0; run < kKills; ++run) {
         SCOPED_TRACE(run);
         QProcess child;
-        ASSERT_NO_FATAL_FAILURE(start(child, {u"crash"_s, dbPath(), documentsDir(),
-                                              QString::number(run * kStride)}));
+        ASSERT_NO_FATAL_FAILURE(
+            start(child, {u"crash"_s, dbPath(), documentsDir(), QString::number(run * kStride)}));
         QThread::usleep(random.bounded(1000u, 40000u));
         child.kill();
         ASSERT_TRUE(child.waitForFinished(5000));
@@ -82,7 +82,8 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
         EXPECT_EQ(RawDatabase(dbPath()).count(u"key <> 'historia'"_s), 10);
         const double shiftX = map.value(u"shift_x"_s).toDouble();
         if (shiftX != kwitomat::settings::kDefaultShiftX) {
-            EXPECT_EQ(map.value(u"nazwa"_s), kwitomat::testing::stepName(static_cast<qint64>(shiftX)));
+            EXPECT_EQ(map.value(u"nazwa"_s),
+                      kwitomat::testing::stepName(static_cast<qint64>(shiftX)));
         }
         const auto history = settings.getHistory();
         EXPECT_LE(history.size(), SettingsRepository::kHistoryCap);
@@ -102,8 +103,10 @@ TEST_F(StoreProcesses, TwoInstancesUpdatingDifferentKeysLoseNeither) {
     constexpr int kUpdates = 150;
     QProcess first;
     QProcess second;
-    ASSERT_NO_FATAL_FAILURE(start(first, {u"writer"_s, dbPath(), u"nazwa"_s, QString::number(kUpdates)}));
-    ASSERT_NO_FATAL_FAILURE(start(second, {u"writer"_s, dbPath(), u"adres"_s, QString::number(kUpdates)}));
+    ASSERT_NO_FATAL_FAILURE(
+        start(first, {u"writer"_s, dbPath(), u"nazwa"_s, QString::number(kUpdates)}));
+    ASSERT_NO_FATAL_FAILURE(
+        start(second, {u"writer"_s, dbPath(), u"adres"_s, QString::number(kUpdates)}));
     first.write("go\n");
     second.write("go\n");
     for (QProcess* child : {&first, &second}) {

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-
 #include <cstdio>
 #include <iostream>
 #include <string>

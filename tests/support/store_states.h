@@ -11,11 +11,15 @@ namespace kwitomat::testing {
 // i, so a reader can tell a whole saved state from a torn one.
 inline PayeeModel stepPayee(qint64 i) {
     const QString n = QString::number(i);
-    return {QStringLiteral("STAN"), QStringLiteral("Odbiorca ") + n,      QStringLiteral("krok ") + n, QStringLiteral("6110901014") + n,
-            n + QStringLiteral(",00"),         QStringLiteral("Tytuł żółć ") + n,     (n + u';').repeated(400)};
+    return {QStringLiteral("STAN"),      QStringLiteral("Odbiorca ") + n,
+            QStringLiteral("krok ") + n, QStringLiteral("6110901014") + n,
+            n + QStringLiteral(",00"),   QStringLiteral("Tytuł żółć ") + n,
+            (n + u';').repeated(400)};
 }
 
-inline QString stepName(qint64 i) { return QStringLiteral("Płatnik ") + QString::number(i); }
+inline QString stepName(qint64 i) {
+    return QStringLiteral("Płatnik ") + QString::number(i);
+}
 
 inline HistoryEntry stepHistory(qint64 i) {
     return HistoryEntry{{{QStringLiteral("data"), QString::number(i)},

@@ -12,7 +12,9 @@ QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string toStd(const QString& text) { return text.toStdString(); }
+std::string toStd(const QString& text) {
+    return text.toStdString();
+}
 
 QString withoutWhitespace(const QString& text) {
     QString out;
@@ -25,8 +27,7 @@ QString withoutWhitespace(const QString& text) {
     return out;
 }
 
-template <typename Json>
-const Json* member(const Json& object, const char* name) {
+template <typename Json> const Json* member(const Json& object, const char* name) {
     const auto it = object.find(name);
     return it == object.end() ? nullptr : &*it;
 }
@@ -59,8 +60,7 @@ QString textOrNull(const Json& object, const char* name, const QString& alias) {
     return fromStd(value->template get_ref<const std::string&>());
 }
 
-template <typename Json>
-PayeeModel read(const QString& name, const Json& value) {
+template <typename Json> PayeeModel read(const QString& name, const Json& value) {
     PayeeModel payee;
     payee.alias = name.toUpper();
     if (!value.is_object()) {
@@ -95,8 +95,8 @@ PayeeModel PayeeModel::fromJson(const QString& name, const nlohmann::ordered_jso
 }
 
 QVariantMap PayeeModel::toVariantMap() const {
-    return {{u"alias"_s, alias},  {u"odbiorca"_s, odbiorca}, {u"odbiorcaCd"_s, odbiorcaCd},
-            {u"konto"_s, konto},  {u"kwota"_s, kwota},       {u"tytul"_s, tytul},
+    return {{u"alias"_s, alias},    {u"odbiorca"_s, odbiorca}, {u"odbiorcaCd"_s, odbiorcaCd},
+            {u"konto"_s, konto},    {u"kwota"_s, kwota},       {u"tytul"_s, tytul},
             {u"tytulCd"_s, tytulCd}};
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariantMap>
-
 #include <nlohmann/json.hpp>
 
 namespace kwitomat {
@@ -19,13 +18,13 @@ struct PayeeModel {
 
     // The member value written to the book file: six texts in fixed order, "konto" without
     // any whitespace. The alias is the member's name, not part of the value.
-    nlohmann::ordered_json toJson() const;
+    [[nodiscard]] nlohmann::ordered_json toJson() const;
     // Reads a member of any shape (older files split names and titles by line feed).
     // Throws kwitomat::Error when "konto" or "kwota" holds neither a text nor null.
     static PayeeModel fromJson(const QString& name, const nlohmann::json& value);
     static PayeeModel fromJson(const QString& name, const nlohmann::ordered_json& value);
 
-    QVariantMap toVariantMap() const;
+    [[nodiscard]] QVariantMap toVariantMap() const;
 
     friend bool operator==(const PayeeModel&, const PayeeModel&) = default;
 };

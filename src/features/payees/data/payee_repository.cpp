@@ -87,12 +87,12 @@ QList<PayeeModel> PayeeRepository::loadAll() {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(u"nie można odczytać pliku %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                            file.errorString()));
+                                                             file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         throw Error(u"nie można odczytać pliku %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                            file.errorString()));
+                                                             file.errorString()));
     }
     m_cache = parseBook(bytes, path);
     return *m_cache;
@@ -126,7 +126,8 @@ void PayeeRepository::persist() {
     for (const PayeeModel& payee : std::as_const(*m_cache)) {
         json[payee.alias.toStdString()] = payee.toJson();
     }
-    const std::string text = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string text =
+        json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     const QString shown = QDir::toNativeSeparators(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written beside the file and renamed over it: a crash leaves the old book or the new one.
@@ -134,7 +135,8 @@ void PayeeRepository::persist() {
     if (!file.open(QIODevice::WriteOnly)) {
         throw Error(u"nie można zapisać pliku %1: %2"_s.arg(shown, file.errorString()));
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
         const QString why = file.errorString();
         file.cancelWriting();
         throw Error(u"nie można zapisać pliku %1: %2"_s.arg(shown, why));

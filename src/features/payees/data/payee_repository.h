@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -19,7 +18,7 @@ public:
     // documentsDir gives the Documents folder, or an empty text when it cannot be determined.
     explicit PayeeRepository(std::function<QString()> documentsDir = &defaultDocumentsDir);
 
-    QString filePath() const;
+    [[nodiscard]] QString filePath() const;
     // The book in its order. The file is read only while nothing is cached: a file that cannot
     // be used leaves the cache empty, so every later call fails the same way and the damaged
     // file is never overwritten.

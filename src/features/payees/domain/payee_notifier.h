@@ -20,11 +20,11 @@ class PayeeNotifier : public QObject {
 public:
     explicit PayeeNotifier(PayeeRepository& repo, QObject* parent = nullptr);
 
-    const QList<PayeeModel>& state() const { return m_state; }
-    QVariantList payeesForQml() const;
-    PayeeRepository& repository() const { return m_repo; }
+    [[nodiscard]] const QList<PayeeModel>& state() const { return m_state; }
+    [[nodiscard]] QVariantList payeesForQml() const;
+    [[nodiscard]] PayeeRepository& repository() const { return m_repo; }
     // Why the last load failed; empty after a successful one.
-    const QString& loadError() const { return m_loadError; }
+    [[nodiscard]] const QString& loadError() const { return m_loadError; }
 
     // A failure keeps the published book and is kept in loadError().
     void loadAll();

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
-
 #include <utility>
 
 namespace kwitomat {
@@ -13,17 +12,17 @@ namespace kwitomat {
 struct HistoryEntry {
     QList<std::pair<QString, QString>> fields;
 
-    QString value(const QString& key, const QString& fallback = {}) const;
-    bool contains(const QString& key) const;
+    [[nodiscard]] QString value(const QString& key, const QString& fallback = {}) const;
+    [[nodiscard]] bool contains(const QString& key) const;
     // A later pair under an existing key replaces its value in place.
     void set(const QString& key, const QString& value);
-    QVariantMap toVariantMap() const;
+    [[nodiscard]] QVariantMap toVariantMap() const;
 
     // A stored text that is a JSON object gives its members in order (values other than texts
     // as compact JSON, null as empty text); any other text is read as "data|odbiorca|konto|kwota".
     static HistoryEntry decode(const QString& stored);
     // Compact JSON object, members in order.
-    QString encode() const;
+    [[nodiscard]] QString encode() const;
 
     friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };

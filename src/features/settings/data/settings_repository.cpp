@@ -7,11 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
-
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,7 +123,8 @@ QVariant readValue(const SettingKey& item, const QString& kind, const sqlite::St
             ok = type == SQLITE_TEXT;
             break;
         case Kind::Flag:
-            ok = type == SQLITE_INTEGER && (row.columnInt(column) == 0 || row.columnInt(column) == 1);
+            ok = type == SQLITE_INTEGER &&
+                 (row.columnInt(column) == 0 || row.columnInt(column) == 1);
             break;
         case Kind::Real:
             ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER;
@@ -156,7 +155,8 @@ std::optional<QStringList> readHistoryTexts(sqlite::Database& db) {
         return std::nullopt;
     }
     if (stmt.columnText(0) != QLatin1String(kKindList) || stmt.columnType(1) != SQLITE_TEXT) {
-        throw Error(u"zapisana historia ma niewłaściwy rodzaj (%1)"_s.arg(kindLabel(stmt.columnText(0))));
+        throw Error(
+            u"zapisana historia ma niewłaściwy rodzaj (%1)"_s.arg(kindLabel(stmt.columnText(0))));
     }
     const QByteArray utf8 = stmt.columnText(1).toUtf8();
     const auto json = nlohmann::json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
@@ -221,7 +221,9 @@ QVariantMap SettingsRepository::load() {
     return map;
 }
 
-void SettingsRepository::save(const QVariantMap& map) { writeKeys(map, {}, true); }
+void SettingsRepository::save(const QVariantMap& map) {
+    writeKeys(map, {}, true);
+}
 
 void SettingsRepository::saveChanges(const QVariantMap& merged, const QStringList& changedKeys) {
     writeKeys(merged, changedKeys, false);
@@ -235,8 +237,10 @@ void SettingsRepository::writeKeys(const QVariantMap& merged, const QStringList&
     }
     sqlite::Database& db = ensure();
     sqlite::Transaction transaction(db);
-    sqlite::Statement replace(db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
-    sqlite::Statement insert(db, "INSERT OR IGNORE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+    sqlite::Statement replace(
+        db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+    sqlite::Statement insert(
+        db, "INSERT OR IGNORE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
     qsizetype i = 0;
     for (const SettingKey& item : settings::keyTable()) {
         sqlite::Statement& stmt = replaceAll || replaced.contains(item.key) ? replace : insert;
@@ -270,7 +274,8 @@ void SettingsRepository::addHistoryEntry(const HistoryEntry& entry) {
         list.push_back(text.toStdString());
     }
     const std::string dumped = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    sqlite::Statement stmt(db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+    sqlite::Statement stmt(
+        db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
     stmt.bind(1, settings::kHistoria);
     stmt.bind(2, QString::fromLatin1(kKindList));
     stmt.bind(3, QString::fromStdString(dumped));

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
 #include <memory>
 
 namespace kwitomat {
@@ -37,7 +36,7 @@ public:
     SettingsRepository& operator=(const SettingsRepository&) = delete;
 
     static QString defaultDatabasePath();
-    const QString& databasePath() const { return m_path; }
+    [[nodiscard]] const QString& databasePath() const { return m_path; }
 
     // The ten keys with the stored value of each, or its default when none is stored.
     QVariantMap load();
@@ -54,10 +53,10 @@ public:
     void addHistoryEntry(const HistoryEntry& entry);
     // Newest first, one entry per stored text. Empty while the file has not been opened
     // or when the stored list cannot be read; never throws.
-    QList<HistoryEntry> getHistory() const;
-    HistoryStamp historyStamp() const;
+    [[nodiscard]] QList<HistoryEntry> getHistory() const;
+    [[nodiscard]] HistoryStamp historyStamp() const;
 
-    bool isOpen() const { return m_db != nullptr; }
+    [[nodiscard]] bool isOpen() const { return m_db != nullptr; }
 
 private:
     sqlite::Database& ensure();

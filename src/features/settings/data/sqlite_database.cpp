@@ -14,11 +14,11 @@ constexpr int kBusyTimeoutMs = 5000;
 
 Database::Database(const QString& path) {
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString why = m_db ? lastError() : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString why = m_db != nullptr ? lastError() : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(m_db);
         m_db = nullptr;
         throw Error(u"nie można otworzyć bazy ustawień %1: %2"_s.arg(path, why));
@@ -36,14 +36,18 @@ Database::Database(const QString& path) {
     }
 }
 
-Database::~Database() { sqlite3_close(m_db); }
+Database::~Database() {
+    sqlite3_close(m_db);
+}
 
-QString Database::lastError() const { return QString::fromUtf8(sqlite3_errmsg(m_db)); }
+QString Database::lastError() const {
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
 
 void Database::exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString why = message ? QString::fromUtf8(message) : lastError();
+        const QString why = message != nullptr ? QString::fromUtf8(message) : lastError();
         sqlite3_free(message);
         throw Error(u"błąd bazy ustawień: %1"_s.arg(why));
     }
@@ -55,7 +59,9 @@ Statement::Statement(Database& db, const char* sql) : m_db(db) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::check(int rc) {
     if (rc != SQLITE_OK) {
@@ -69,9 +75,13 @@ void Statement::bind(int index, const QString& text) {
                             SQLITE_TRANSIENT));
 }
 
-void Statement::bind(int index, double real) { check(sqlite3_bind_double(m_stmt, index, real)); }
+void Statement::bind(int index, double real) {
+    check(sqlite3_bind_double(m_stmt, index, real));
+}
 
-void Statement::bind(int index, bool flag) { check(sqlite3_bind_int(m_stmt, index, flag ? 1 : 0)); }
+void Statement::bind(int index, bool flag) {
+    check(sqlite3_bind_int(m_stmt, index, flag ? 1 : 0));
+}
 
 bool Statement::step() {
     const int rc = sqlite3_step(m_stmt);
@@ -93,20 +103,30 @@ void Statement::run() {
     sqlite3_clear_bindings(m_stmt);
 }
 
-void Statement::reset() { sqlite3_reset(m_stmt); }
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+}
 
-int Statement::columnType(int column) const { return sqlite3_column_type(m_stmt, column); }
+int Statement::columnType(int column) const {
+    return sqlite3_column_type(m_stmt, column);
+}
 
 QString Statement::columnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column));
 }
 
-double Statement::columnReal(int column) const { return sqlite3_column_double(m_stmt, column); }
+double Statement::columnReal(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 
-long long Statement::columnInt(int column) const { return sqlite3_column_int64(m_stmt, column); }
+long long Statement::columnInt(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.exec("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (!m_done) {

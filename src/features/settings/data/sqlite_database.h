@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 struct sqlite3;
@@ -20,8 +19,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     void exec(const char* sql);
-    sqlite3* handle() const { return m_db; }
-    QString lastError() const;
+    [[nodiscard]] sqlite3* handle() const { return m_db; }
+    [[nodiscard]] QString lastError() const;
 
 private:
     sqlite3* m_db = nullptr;
@@ -45,10 +44,10 @@ public:
     // Ends the current run early; the bindings stay.
     void reset();
 
-    int columnType(int column) const;
-    QString columnText(int column) const;
-    double columnReal(int column) const;
-    long long columnInt(int column) const;
+    [[nodiscard]] int columnType(int column) const;
+    [[nodiscard]] QString columnText(int column) const;
+    [[nodiscard]] double columnReal(int column) const;
+    [[nodiscard]] long long columnInt(int column) const;
 
 private:
     void check(int rc);

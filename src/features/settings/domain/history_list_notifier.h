@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QVariantList>
-
 #include <optional>
 
 namespace kwitomat {

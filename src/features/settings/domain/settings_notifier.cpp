@@ -23,7 +23,7 @@ void SettingsNotifier::load() {
         publish(std::move(map));
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const Error*>(&e);
-        m_loadError = error ? error->text() : QString::fromLocal8Bit(e.what());
+        m_loadError = error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
     }
 }
 

@@ -22,12 +22,12 @@ public:
     // Publishes the empty map; nothing is read until load().
     explicit SettingsNotifier(SettingsRepository& repo, QObject* parent = nullptr);
 
-    const QVariantMap& state() const { return m_state; }
-    SettingsRepository& repository() const { return m_repo; }
+    [[nodiscard]] const QVariantMap& state() const { return m_state; }
+    [[nodiscard]] SettingsRepository& repository() const { return m_repo; }
     // True once a load or a reset has made the published map agree with the store.
-    bool isLoaded() const { return m_loaded; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
     // Why the last load failed; empty after a successful one.
-    const QString& loadError() const { return m_loadError; }
+    [[nodiscard]] const QString& loadError() const { return m_loadError; }
 
     // Publishes the stored map. A failure keeps the published map and is kept in loadError().
     void load();
