@@ -118,8 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                   u"6110 9010 1400 0007 1219 8128 74"_s},
         KontoEdit{"prefixKeptAsTyped", u"PL61109010140000071219812874"_s,
                   u"PL61109010140000071219812874"_s},
-        KontoEdit{"anyCharactersCount", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s,
-                  u"ABCD EFGH IJKL MNOP QRST UVWX YZ"_s},
+        // On the way to "PL" and 26 digits, typed key by key: 26 characters but not digits.
+        KontoEdit{"prefixWith24Digits", u"PL611090101400000712198128"_s,
+                  u"PL611090101400000712198128"_s},
+        KontoEdit{"lettersCountNot", u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s,
+                  u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s},
+        KontoEdit{"twentySeven", u"611090101400000712198128741"_s,
+                  u"611090101400000712198128741"_s},
         KontoEdit{"empty", u""_s, u""_s}),
     [](const auto& info) { return std::string(info.param.name); });
 

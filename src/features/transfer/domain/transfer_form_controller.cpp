@@ -177,7 +177,12 @@ void TransferFormController::editOdbiorcaCd(const QString& text) {
 
 QString TransferFormController::editKonto(const QString& text) {
     const QString compact = IbanValidator::withoutWhitespace(text);
-    const QString shown = compact.size() == 26 ? IbanValidator::format(compact) : text;
+    // Only 26 digits are regrouped: "PL" with 24 digits, on the way to a prefixed number typed
+    // key by key, also has 26 characters and must stay as typed.
+    const bool digitsOnly = std::all_of(compact.cbegin(), compact.cend(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QString shown =
+        compact.size() == 26 && digitsOnly ? IbanValidator::format(compact) : text;
     if (m_transfer) {
         m_transfer->updateKonto(shown);
     }

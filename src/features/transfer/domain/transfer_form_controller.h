@@ -80,8 +80,8 @@ public:
     // Edits of the transfer fields, each with the field's whole new text.
     Q_INVOKABLE void editOdbiorca(const QString& text);
     Q_INVOKABLE void editOdbiorcaCd(const QString& text);
-    // Returns what the account field must show: 26 characters (spaces aside) come back grouped
-    // in fours, anything else exactly as typed. The page puts the cursor at the end when the
+    // Returns what the account field must show: 26 digits (spaces aside) come back grouped in
+    // fours, anything else exactly as typed. The page puts the cursor at the end when the
     // returned text differs from what the field holds.
     Q_INVOKABLE QString editKonto(const QString& text);
     Q_INVOKABLE void editWaluta(const QString& text);
