@@ -1,0 +1,102 @@
+#include "core/theme/app_fonts.h"
+
+#include <QFontDatabase>
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+namespace {
+
+struct Registry {
+    bool done = false;
+    QString inter;
+    // The Poppins files name each weight as a family of its own ("Poppins SemiBold").
+    QHash<int, QString> poppinsByWeight;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+QString firstFamily(const QString& resource) {
+    const int id = QFontDatabase::addApplicationFont(resource);
+    const QStringList families = id < 0 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
+    return families.value(0);
+}
+
+QFont make(const QString& family, int pixelSize, int weight, double letterSpacing) {
+    QFont font;
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+    }
+    font.setPixelSize(pixelSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    if (letterSpacing != 0.0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    }
+    return font;
+}
+
+} // namespace
+
+void AppFonts::registerBundledFonts() {
+    Registry& r = registry();
+    if (r.done) {
+        return;
+    }
+    r.done = true;
+    for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
+                             "Inter-Bold.otf"}) {
+        const QString family = firstFamily(u":/Kwitomat/fonts/"_s + QLatin1String(file));
+        if (r.inter.isEmpty()) {
+            r.inter = family;
+        }
+    }
+    const std::pair<int, const char*> poppins[] = {
+        {500, "Poppins-Medium.woff"}, {600, "Poppins-SemiBold.woff"}, {700, "Poppins-Bold.woff"}};
+    for (const auto& [weight, file] : poppins) {
+        const QString family = firstFamily(u":/Kwitomat/fonts/"_s + QLatin1String(file));
+        if (!family.isEmpty()) {
+            r.poppinsByWeight.insert(weight, family);
+        }
+    }
+}
+
+QString AppFonts::interFamily() { return registry().inter; }
+
+QString AppFonts::poppinsFamily() { return registry().poppinsByWeight.value(600); }
+
+QFont AppFonts::inter(int pixelSize, int weight, double letterSpacing) {
+    return make(interFamily(), pixelSize, weight, letterSpacing);
+}
+
+QFont AppFonts::poppins(int pixelSize, int weight, double letterSpacing) {
+    const auto& byWeight = registry().poppinsByWeight;
+    QString family = byWeight.value(weight);
+    if (family.isEmpty()) {
+        family = byWeight.value(600);
+    }
+    return make(family, pixelSize, weight, letterSpacing);
+}
+
+QFont AppFonts::titleLarge() const { return poppins(15, 600, -0.2); }
+QFont AppFonts::titleMedium() const { return inter(13, 500); }
+QFont AppFonts::bodyLarge() const { return inter(13, 400); }
+QFont AppFonts::bodyMedium() const { return inter(12, 400); }
+QFont AppFonts::labelLarge() const { return inter(12, 600); }
+QFont AppFonts::labelSmall() const { return inter(11, 400); }
+
+QString AppFonts::colorRole(const QString& role) {
+    if (role == u"bodyMedium") {
+        return QStringLiteral("textSecondary");
+    }
+    if (role == u"labelSmall") {
+        return QStringLiteral("textMuted");
+    }
+    return QStringLiteral("textPrimary");
+}
+
+} // namespace kwitomat

@@ -1,0 +1,64 @@
+#include "core/theme/app_theme_mode.h"
+
+#include "features/settings/data/settings_keys.h"
+
+#include <array>
+
+namespace kwitomat::theme_mode {
+
+namespace {
+struct ModeText {
+    AppThemeMode mode;
+    const char16_t* key;
+    const char16_t* label;
+};
+constexpr std::array<ModeText, 2> kModes{{
+    {AppThemeMode::Dark, u"dark", u"Ciemny"},
+    {AppThemeMode::Office, u"office", u"Biuro"},
+}};
+} // namespace
+
+QString key(AppThemeMode mode) {
+    for (const auto& m : kModes) {
+        if (m.mode == mode) {
+            return QString::fromUtf16(m.key);
+        }
+    }
+    return QString::fromUtf16(kModes.front().key);
+}
+
+QString label(AppThemeMode mode) {
+    for (const auto& m : kModes) {
+        if (m.mode == mode) {
+            return QString::fromUtf16(m.label);
+        }
+    }
+    return QString::fromUtf16(kModes.front().label);
+}
+
+bool isDark(AppThemeMode mode) { return mode != AppThemeMode::Office; }
+
+AppThemeMode fromKey(const std::optional<QString>& key) {
+    if (!key) {
+        return AppThemeMode::Dark;
+    }
+    for (const auto& m : kModes) {
+        if (*key == QString::fromUtf16(m.key)) {
+            return m.mode;
+        }
+    }
+    return AppThemeMode::Dark;
+}
+
+AppThemeMode fromSettings(const QVariantMap& settings) {
+    if (settings.isEmpty()) {
+        return AppThemeMode::Dark;
+    }
+    const auto it = settings.constFind(settings::kThemeMode);
+    if (it == settings.cend() || !it->isValid() || it->isNull()) {
+        return fromKey(std::nullopt);
+    }
+    return fromKey(it->toString());
+}
+
+} // namespace kwitomat::theme_mode

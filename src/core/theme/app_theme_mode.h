@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace kwitomat {
+
+// The two looks. Declaration order matters: fromKey takes the first match.
+class AppThemeModeInfo {
+    Q_GADGET
+public:
+    enum class Mode { Dark, Office };
+    Q_ENUM(Mode)
+};
+
+using AppThemeMode = AppThemeModeInfo::Mode;
+
+namespace theme_mode {
+
+// The key stored under "theme_mode" and the label of the settings page's theme list.
+QString key(AppThemeMode mode);
+QString label(AppThemeMode mode);
+bool isDark(AppThemeMode mode);
+
+// Exact, case-sensitive match on the key; nothing given or no match is the dark look.
+AppThemeMode fromKey(const std::optional<QString>& key);
+
+// An empty map (not loaded yet, or after a reset) is the dark look even if the store holds
+// "office"; otherwise the stored "theme_mode" decides.
+AppThemeMode fromSettings(const QVariantMap& settings);
+
+} // namespace theme_mode
+} // namespace kwitomat

@@ -1,0 +1,32 @@
+#include "core/theme/app_theme_mode_notifier.h"
+
+#include "features/settings/domain/settings_notifier.h"
+
+#include <QVariantMap>
+
+namespace kwitomat {
+
+AppThemeModeNotifier::AppThemeModeNotifier(SettingsNotifier& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_mode(theme_mode::fromSettings(settings.state())) {
+    connect(&m_settings, &SettingsNotifier::stateChanged, this, &AppThemeModeNotifier::recompute);
+}
+
+QVariantList AppThemeModeNotifier::modes() {
+    QVariantList out;
+    for (const auto mode : {AppThemeMode::Dark, AppThemeMode::Office}) {
+        out.append(QVariantMap{{QStringLiteral("key"), theme_mode::key(mode)},
+                               {QStringLiteral("label"), theme_mode::label(mode)}});
+    }
+    return out;
+}
+
+void AppThemeModeNotifier::recompute() {
+    const AppThemeMode next = theme_mode::fromSettings(m_settings.state());
+    if (next == m_mode) {
+        return;
+    }
+    m_mode = next;
+    emit modeChanged();
+}
+
+} // namespace kwitomat

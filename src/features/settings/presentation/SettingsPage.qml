@@ -1,0 +1,8 @@
+import QtQuick
+import QtQuick.Controls
+import Kwitomat
+
+AppPage {
+    objectName: "settingsPage"
+    title: "Ustawienia"
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Kwitomat
+
+// Text in one of the theme's six roles: titleLarge, titleMedium, bodyLarge, bodyMedium,
+// labelLarge, labelSmall. The role decides typeface, size, weight and colour.
+Text {
+    property string role: "bodyLarge"
+
+    font: Theme.fonts[role]
+    color: Theme.colors[Theme.fonts.colorRole(role)]
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

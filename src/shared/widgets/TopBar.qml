@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kwitomat
+
+// The flat top bar of every screen but the form: back arrow, title, optional actions.
+Rectangle {
+    id: bar
+    property string title
+    property bool showBackButton: true
+    // Items placed at the right end (icon buttons of the screen).
+    default property alias actions: actionRow.data
+
+    signal backRequested()
+
+    implicitHeight: 40
+    color: Theme.colors.background
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ToolButton {
+            id: backButton
+            objectName: "backButton"
+            visible: bar.showBackButton
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            padding: 10
+            contentItem: AppIcon { name: "arrow_back"; size: 20 }
+            Accessible.name: "Wstecz"
+            Accessible.onPressAction: clicked()
+            onClicked: bar.backRequested()
+        }
+        Text {
+            objectName: "topBarTitle"
+            text: bar.title
+            Layout.leftMargin: bar.showBackButton ? 0 : 16
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            font: Theme.fonts.titleLarge
+            color: Theme.colors.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Row {
+            id: actionRow
+            Layout.rightMargin: 4
+            spacing: 0
+        }
+    }
+}

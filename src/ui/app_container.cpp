@@ -1,0 +1,140 @@
+#include "ui/app_container.h"
+
+#include "core/router/router.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_mode_notifier.h"
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/data/transfer_repository.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "platform/window_utils.h"
+#include "ui/notification_queue.h"
+
+#include <QQmlEngine>
+
+namespace kwitomat {
+
+namespace {
+constexpr const char* kEngineProperty = "_kwitomatContainer";
+}
+
+AppContainer::AppContainer(Options options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)) {
+    if (m_options.settingsDatabasePath.isEmpty()) {
+        m_options.settingsDatabasePath = SettingsRepository::defaultDatabasePath();
+    }
+    if (!m_options.documentsDir) {
+        m_options.documentsDir = &PayeeRepository::defaultDocumentsDir;
+    }
+    if (!m_options.titleBarBackend) {
+        m_options.titleBarBackend = &WindowUtils::setTitleBarDarkMode;
+    }
+}
+
+AppContainer::~AppContainer() = default;
+
+TransferNotifier* AppContainer::transferFormProvider() {
+    if (!m_transfer) {
+        m_transfer = std::make_unique<TransferNotifier>();
+    }
+    return m_transfer.get();
+}
+
+TransferRepository& AppContainer::transferRepositoryProvider() {
+    if (!m_transferRepository) {
+        m_transferRepository = std::make_unique<TransferRepository>();
+    }
+    return *m_transferRepository;
+}
+
+SettingsRepository& AppContainer::settingsRepositoryProvider() {
+    if (!m_settingsRepository) {
+        m_settingsRepository = std::make_unique<SettingsRepository>(m_options.settingsDatabasePath);
+    }
+    return *m_settingsRepository;
+}
+
+SettingsNotifier* AppContainer::settingsStateProvider() {
+    if (!m_settings) {
+        m_settings = std::make_unique<SettingsNotifier>(settingsRepositoryProvider());
+        // The store is small and local: loading before the first frame lets the window start in
+        // the stored look instead of flashing the dark one.
+        m_settings->load();
+    }
+    return m_settings.get();
+}
+
+HistoryListNotifier* AppContainer::historyListProvider() {
+    if (!m_history) {
+        SettingsNotifier* settings = settingsStateProvider();
+        m_history = std::make_unique<HistoryListNotifier>(*settings, settingsRepositoryProvider());
+    }
+    return m_history.get();
+}
+
+PayeeRepository& AppContainer::payeeRepositoryProvider() {
+    if (!m_payeeRepository) {
+        m_payeeRepository = std::make_unique<PayeeRepository>(m_options.documentsDir);
+    }
+    return *m_payeeRepository;
+}
+
+PayeeNotifier* AppContainer::payeeStateProvider() {
+    if (!m_payees) {
+        m_payees = std::make_unique<PayeeNotifier>(payeeRepositoryProvider());
+        m_payees->loadAll();
+    }
+    return m_payees.get();
+}
+
+AppThemeModeNotifier* AppContainer::appThemeModeProvider() {
+    if (!m_themeMode) {
+        m_themeMode = std::make_unique<AppThemeModeNotifier>(*settingsStateProvider());
+    }
+    return m_themeMode.get();
+}
+
+AppTheme* AppContainer::appTheme() {
+    if (!m_theme) {
+        m_theme = std::make_unique<AppTheme>(*appThemeModeProvider());
+    }
+    return m_theme.get();
+}
+
+Router* AppContainer::routerProvider() {
+    if (!m_router) {
+        m_router = std::make_unique<Router>();
+    }
+    return m_router.get();
+}
+
+NotificationQueue* AppContainer::notifications() {
+    if (!m_notifications) {
+        m_notifications = std::make_unique<NotificationQueue>();
+    }
+    return m_notifications.get();
+}
+
+TitleBarSync* AppContainer::titleBar() {
+    if (!m_titleBar) {
+        m_titleBar =
+            std::make_unique<TitleBarSync>(*appThemeModeProvider(), m_options.titleBarBackend);
+    }
+    return m_titleBar.get();
+}
+
+void AppContainer::attachTo(QQmlEngine& engine) {
+    engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+AppContainer* AppContainer::fromEngine(const QQmlEngine* engine) {
+    if (engine == nullptr) {
+        return nullptr;
+    }
+    return qobject_cast<AppContainer*>(engine->property(kEngineProperty).value<QObject*>());
+}
+
+} // namespace kwitomat

@@ -1,0 +1,49 @@
+#include "ui/notification_queue.h"
+
+namespace kwitomat {
+
+NotificationQueue::NotificationQueue(QObject* parent) : QObject(parent) {
+    m_durationTimer.setSingleShot(true);
+    m_gapTimer.setSingleShot(true);
+    connect(&m_durationTimer, &QTimer::timeout, this, &NotificationQueue::hideCurrent);
+    connect(&m_gapTimer, &QTimer::timeout, this, [this] {
+        m_inGap = false;
+        showNext();
+    });
+}
+
+void NotificationQueue::show(const QString& text, int durationMs, bool isError) {
+    m_queue.enqueue({text, durationMs > 0 ? durationMs : kDefaultDurationMs, isError});
+    emit pendingChanged();
+    if (!m_visible && !m_inGap) {
+        showNext();
+    }
+}
+
+void NotificationQueue::dismiss() {
+    if (m_visible) {
+        m_durationTimer.stop();
+        hideCurrent();
+    }
+}
+
+void NotificationQueue::showNext() {
+    if (m_queue.isEmpty()) {
+        return;
+    }
+    m_current = m_queue.dequeue();
+    m_visible = true;
+    emit pendingChanged();
+    emit currentChanged();
+    emit shown(m_current.text, m_current.isError);
+    m_durationTimer.start(m_current.durationMs);
+}
+
+void NotificationQueue::hideCurrent() {
+    m_visible = false;
+    emit currentChanged();
+    m_inGap = true;
+    m_gapTimer.start(m_gapMs);
+}
+
+} // namespace kwitomat

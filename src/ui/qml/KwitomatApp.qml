@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Kwitomat
+
+// The application root: the theme in force mapped onto the controls, the screen stack that
+// follows the router, the notification host, and the title bar kept in the look.
+Control {
+    id: app
+    objectName: "kwitomatApp"
+    property alias stack: stack
+
+    padding: 0
+    font: Theme.fonts.bodyLarge
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.colors.accent
+    Material.primary: Theme.colors.accent
+    Material.background: Theme.colors.background
+    Material.foreground: Theme.colors.textPrimary
+
+    background: Rectangle { color: Theme.colors.background }
+
+    contentItem: Item {
+        StackView {
+            id: stack
+            objectName: "screenStack"
+            anchors.fill: parent
+            initialItem: Router.screenUrl(Router.stack[0])
+        }
+        NotificationHost {}
+    }
+
+    Connections {
+        target: Router
+        function onPushed(path, screen) { stack.push(screen) }
+        function onReplaced(path, screen) { stack.replace(screen) }
+        function onPopped() { stack.pop() }
+    }
+
+    Component.onCompleted: TitleBar.attach(Window.window)
+}

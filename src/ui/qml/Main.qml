@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import Kwitomat
+
+ApplicationWindow {
+    id: window
+    objectName: "mainWindow"
+    title: "Kwitomat"
+    width: 1120
+    height: 780
+    minimumWidth: 640
+    minimumHeight: 480
+    visible: true
+    color: Theme.colors.background
+    font: Theme.fonts.bodyLarge
+
+    KwitomatApp {
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+// QML names for the container's holders. The wrappers keep the QML macros out of the core
+// classes; create() hands out the container's own instance, which stays owned by C++.
+
+#include "core/router/router.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/app_theme_colors.h"
+#include "core/theme/app_theme_mode_notifier.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/transfer_form_state.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "ui/app_container.h"
+#include "ui/notification_queue.h"
+#include "ui/title_bar_sync.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+namespace kwitomat::qml {
+
+template <typename T>
+T* handOut(T* object) {
+    if (object != nullptr) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    }
+    return object;
+}
+
+inline AppContainer& containerOf(QQmlEngine* engine) {
+    AppContainer* container = AppContainer::fromEngine(engine);
+    Q_ASSERT_X(container != nullptr, "Kwitomat QML", "AppContainer::attachTo was not called");
+    return *container;
+}
+
+struct TransferFormSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::TransferNotifier)
+    QML_NAMED_ELEMENT(TransferForm)
+    QML_SINGLETON
+public:
+    static TransferNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).transferFormProvider());
+    }
+};
+
+struct SettingsStateSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::SettingsNotifier)
+    QML_NAMED_ELEMENT(SettingsState)
+    QML_SINGLETON
+public:
+    static SettingsNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).settingsStateProvider());
+    }
+};
+
+struct HistoryListSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::HistoryListNotifier)
+    QML_NAMED_ELEMENT(HistoryList)
+    QML_SINGLETON
+public:
+    static HistoryListNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).historyListProvider());
+    }
+};
+
+struct PayeeStateSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PayeeNotifier)
+    QML_NAMED_ELEMENT(PayeeState)
+    QML_SINGLETON
+public:
+    static PayeeNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).payeeStateProvider());
+    }
+};
+
+struct AppThemeModeSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::AppThemeModeNotifier)
+    QML_NAMED_ELEMENT(AppThemeMode)
+    QML_SINGLETON
+public:
+    static AppThemeModeNotifier* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).appThemeModeProvider());
+    }
+};
+
+struct ThemeSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::AppTheme)
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
+public:
+    static AppTheme* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).appTheme());
+    }
+};
+
+struct RouterSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::Router)
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
+public:
+    static Router* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).routerProvider());
+    }
+};
+
+struct NotificationsSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::NotificationQueue)
+    QML_NAMED_ELEMENT(Notifications)
+    QML_SINGLETON
+public:
+    static NotificationQueue* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).notifications());
+    }
+};
+
+struct TitleBarSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::TitleBarSync)
+    QML_NAMED_ELEMENT(TitleBar)
+    QML_SINGLETON
+public:
+    static TitleBarSync* create(QQmlEngine* engine, QJSEngine*) {
+        return handOut(containerOf(engine).titleBar());
+    }
+};
+
+// Value types read from QML (Theme.colors.accent, TransferForm.state.kwota).
+struct AppThemeColorsValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::AppThemeColors)
+    QML_ANONYMOUS
+};
+
+struct TransferFormStateValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::TransferFormState)
+    QML_ANONYMOUS
+};
+
+struct AppFontsType {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::AppFonts)
+    QML_ANONYMOUS
+};
+
+} // namespace kwitomat::qml
