@@ -27,12 +27,12 @@ Router::Router(QObject* parent) : QObject(parent), m_stack{QStringLiteral("/")} 
 
 std::span<const Route> Router::routes() { return kRoutes; }
 
-QUrl Router::screenUrl(const QString& path) {
+QString Router::screenUrl(const QString& path) {
     const Route* route = find(path);
     if (route == nullptr) {
         return {};
     }
-    return QUrl(QStringLiteral("qrc:/Kwitomat/%1.qml").arg(QString::fromUtf16(route->screen)));
+    return QStringLiteral("qrc:/Kwitomat/%1.qml").arg(QString::fromUtf16(route->screen));
 }
 
 bool Router::isKnownPath(const QString& path) { return find(path) != nullptr; }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
+
 
 #include <span>
 
@@ -29,7 +29,7 @@ public:
 
     static std::span<const Route> routes();
     // The QML file of a path's screen; empty for an unknown path.
-    Q_INVOKABLE static QUrl screenUrl(const QString& path);
+    Q_INVOKABLE static QString screenUrl(const QString& path);
     Q_INVOKABLE static bool isKnownPath(const QString& path);
 
     QStringList stack() const { return m_stack; }
@@ -42,8 +42,8 @@ public:
     Q_INVOKABLE bool pop();
 
 signals:
-    void pushed(const QString& path, const QUrl& screen);
-    void replaced(const QString& path, const QUrl& screen);
+    void pushed(const QString& path, const QString& screen);
+    void replaced(const QString& path, const QString& screen);
     void popped();
     void stackChanged();
 

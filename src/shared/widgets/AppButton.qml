@@ -46,7 +46,7 @@ Button {
                 objectName: "appButtonIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.iconName !== ""
-                name: control.iconName
+                iconName: control.iconName
                 size: 16
                 color: control.contentColor
             }

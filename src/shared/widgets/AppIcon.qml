@@ -5,10 +5,10 @@ import Kwitomat
 // A bundled icon (assets/icons/<name>.svg) tinted with one colour.
 IconImage {
     id: icon
-    property string name
+    property string iconName
     property int size: 20
 
-    source: name ? "qrc:/Kwitomat/icons/" + name + ".svg" : ""
+    source: iconName ? "qrc:/Kwitomat/icons/" + iconName + ".svg" : ""
     sourceSize: Qt.size(size, size)
     width: size
     height: size

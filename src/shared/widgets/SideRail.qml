@@ -42,7 +42,7 @@ Rectangle {
             }
             AppIcon {
                 anchors.centerIn: parent
-                name: "bank"
+                iconName: "bank"
                 size: 20
                 color: "white"
             }
@@ -102,7 +102,7 @@ Rectangle {
                         AppIcon {
                             objectName: "railIcon"
                             anchors.centerIn: parent
-                            name: tile.selected && tile.modelData.selectedIcon
+                            iconName: tile.selected && tile.modelData.selectedIcon
                                   ? tile.modelData.selectedIcon : tile.modelData.icon
                             size: tile.iconSize
                             color: tile.selected ? Theme.colors.accentLight : Theme.colors.textMuted

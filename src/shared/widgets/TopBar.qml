@@ -27,7 +27,7 @@ Rectangle {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
             padding: 10
-            contentItem: AppIcon { name: "arrow_back"; size: 20 }
+            contentItem: AppIcon { iconName: "arrow_back"; size: 20 }
             Accessible.name: "Wstecz"
             Accessible.onPressAction: clicked()
             onClicked: bar.backRequested()

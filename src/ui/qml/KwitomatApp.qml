@@ -37,5 +37,10 @@ Control {
         function onPopped() { stack.pop() }
     }
 
-    Component.onCompleted: TitleBar.attach(Window.window)
+    Component.onCompleted: {
+        // Screens opened before the window existed are shown at once, without transitions.
+        for (let i = 1; i < Router.stack.length; ++i)
+            stack.push(Router.screenUrl(Router.stack[i]), {}, StackView.Immediate);
+        TitleBar.attach(Window.window);
+    }
 }

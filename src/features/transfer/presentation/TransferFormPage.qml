@@ -65,7 +65,7 @@ Page {
                                 GradientStop { position: 0; color: Theme.colors.accent }
                                 GradientStop { position: 1; color: Theme.colors.accentDark }
                             }
-                            AppIcon { anchors.centerIn: parent; name: "bank"; size: 16; color: "white" }
+                            AppIcon { anchors.centerIn: parent; iconName: "bank"; size: 16; color: "white" }
                         }
                         Text {
                             objectName: "headerTitle"
