@@ -29,6 +29,7 @@ int runWindow(int argc, char* argv[]) {
     // Declared before the engine so the holders outlive every QML object that uses them.
     kwitomat::AppContainer container;
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     container.attachTo(engine);
     kwitomat::capture::prepare(container);
     QObject::connect(

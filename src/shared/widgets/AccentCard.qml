@@ -12,6 +12,15 @@ Pane {
     padding: 16
     leftPadding: 4 + 16
 
+    // A single content item is as wide as the card allows.
+    readonly property Item _onlyChild: contentChildren.length === 1 ? contentChildren[0] : null
+    Binding {
+        target: card._onlyChild
+        property: "width"
+        value: card.availableWidth
+        when: card._onlyChild !== null
+    }
+
     background: Rectangle {
         radius: 12
         color: Theme.colors.surface

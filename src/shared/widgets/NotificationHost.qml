@@ -54,6 +54,10 @@ Item {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
-        TapHandler { onTapped: Notifications.dismiss() }
+        MouseArea {
+            anchors.fill: parent
+            enabled: toast.shown
+            onClicked: Notifications.dismiss()
+        }
     }
 }

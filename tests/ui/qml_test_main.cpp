@@ -1,0 +1,115 @@
+#include "core/theme/app_fonts.h"
+#include "features/settings/data/settings_repository.h"
+#include "ui/app_container.h"
+#include "ui/notification_queue.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <QWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+// What a test sees of its throwaway world (QML singleton TestSupport in "KwitomatTest").
+class TestSupport : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString homeDir READ homeDir CONSTANT)
+    Q_PROPERTY(QString documentsDir READ documentsDir CONSTANT)
+    Q_PROPERTY(QVariantList titleBarCalls READ titleBarCalls NOTIFY titleBarCallsChanged)
+    Q_PROPERTY(QStringList notificationTexts READ notificationTexts NOTIFY notificationTextsChanged)
+
+public:
+    explicit TestSupport(QString home, QObject* parent = nullptr)
+        : QObject(parent), m_home(std::move(home)) {}
+
+    QString homeDir() const { return m_home; }
+    QString documentsDir() const { return m_home + u"/Documents"_s; }
+    QVariantList titleBarCalls() const { return m_titleBarCalls; }
+    QStringList notificationTexts() const { return m_notifications; }
+
+    void recordTitleBar(bool isDark) {
+        m_titleBarCalls.append(isDark);
+        emit titleBarCallsChanged();
+    }
+    void recordNotification(const QString& text) {
+        m_notifications.append(text);
+        emit notificationTextsChanged();
+    }
+
+    void setContainer(AppContainer* container) { m_container = container; }
+
+    // Writes settings straight into the store, as a previous run would have left them. Only
+    // meaningful before anything has asked for the settings holder.
+    Q_INVOKABLE void storeSettings(const QVariantMap& map) {
+        m_container->settingsRepositoryProvider().save(map);
+    }
+
+signals:
+    void titleBarCallsChanged();
+    void notificationTextsChanged();
+
+private:
+    QString m_home;
+    AppContainer* m_container = nullptr;
+    QVariantList m_titleBarCalls;
+    QStringList m_notifications;
+};
+
+// Every test file runs in its own process with a fresh container over a throwaway home.
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() {
+        QQuickStyle::setStyle(u"Material"_s);
+        AppFonts::registerBundledFonts();
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        m_home = std::make_unique<QTemporaryDir>();
+        const QString home = m_home->path();
+        QDir(home).mkpath(u"Documents"_s);
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_DATA_HOME", (home + u"/.local/share"_s).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + u"/.config"_s).toUtf8());
+        qputenv("XDG_CACHE_HOME", (home + u"/.cache"_s).toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+
+        auto* support = new TestSupport(home, engine);
+        auto* container = new AppContainer(
+            AppContainer::Options{
+                .settingsDatabasePath = home + u"/settings.sqlite"_s,
+                .documentsDir = [docs = support->documentsDir()] { return docs; },
+                .titleBarBackend = [support](QWindow*, bool isDark) {
+                    support->recordTitleBar(isDark);
+                },
+            },
+            engine);
+        support->setContainer(container);
+        container->attachTo(*engine);
+        connect(container->notifications(), &NotificationQueue::shown, support,
+                &TestSupport::recordNotification);
+        qmlRegisterSingletonInstance("KwitomatTest", 1, 0, "TestSupport", support);
+        engine->addImportPath(u"qrc:/"_s);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+} // namespace kwitomat
+
+QUICK_TEST_MAIN_WITH_SETUP(kwitomat_qml, kwitomat::Setup)
+
+#include "qml_test_main.moc"
