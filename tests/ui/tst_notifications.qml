@@ -35,7 +35,7 @@ Item {
             waitForNotification("PDF zapisany: /tmp/a.pdf");
             compare(text.text, "PDF zapisany: /tmp/a.pdf");
             verify(Qt.colorEqual(box.color, Theme.colors.surface));
-            verify(byName(app, "notification").visible);
+            tryVerify(() => byName(app, "notification").visible, 1000, "the toast fades in");
             compare(Notifications.pending, 1, "the second one waits");
 
             waitForNotification("Błąd: brak miejsca", 2000);
