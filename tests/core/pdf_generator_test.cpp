@@ -30,16 +30,16 @@ public:
     }
     void TearDown() override { PdfGenerator::setSources(PdfGenerator::defaultSources()); }
 
-    QString path(const QString& name) const { return dir.filePath(name); }
+    [[nodiscard]] QString path(const QString& name) const { return dir.filePath(name); }
     void restore(const QString& name, const QString& asset) {
         write(name, pdftest::readSourceFile(asset));
     }
-    void write(const QString& name, const QByteArray& bytes) {
+    void write(const QString& name, const QByteArray& bytes) const {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    void remove(const QString& name) { QFile::remove(path(name)); }
+    void remove(const QString& name) const { QFile::remove(path(name)); }
 
     static std::string embeddedFontName(const QByteArray& pdf) {
         pdftest::ParsedPdf parsed(pdf);
@@ -99,8 +99,9 @@ TEST_F(GeneratorSources, FontFallsBackInOrderPastMissingAndDamagedFiles) {
 }
 
 TEST_F(GeneratorSources, MissingFontsFailAndLeaveNothingCached) {
-    for (const QString& name : {u"courbd.ttf"_s, u"cour.ttf"_s, u"roboto.ttf"_s})
+    for (const QString& name : {u"courbd.ttf"_s, u"cour.ttf"_s, u"roboto.ttf"_s}) {
         remove(name);
+    }
     const PdfGenerator::ReadCounts before = PdfGenerator::readCounts();
     try {
         PdfGenerator::generate(pdftest::fullFormJob());
@@ -120,10 +121,11 @@ TEST_F(GeneratorSources, MissingOrDamagedImageFailsUntilItIsBack) {
     const QByteArray png = pdftest::readSourceFile(u"assets/images/blankiet.png"_s);
     const QByteArray broken[] = {QByteArray(), png.left(png.size() / 2), "not an image"};
     for (const QByteArray& bytes : broken) {
-        if (bytes.isEmpty())
+        if (bytes.isEmpty()) {
             remove(u"blankiet.png"_s);
-        else
+        } else {
             write(u"blankiet.png"_s, bytes);
+        }
         try {
             PdfGenerator::generate(pdftest::fullFormJob());
             ADD_FAILURE() << "generated without the form image";
@@ -141,13 +143,16 @@ TEST_F(GeneratorSources, ConcurrentDocumentsAreIdentical) {
     PdfGenerator::clearCache();
     std::vector<QByteArray> results(4);
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < results.size(); ++i)
+    for (auto& result : results) {
         threads.emplace_back(
-            [&results, i] { results[i] = PdfGenerator::generate(pdftest::fullFormJob()); });
-    for (std::thread& t : threads)
+            [&result] { result = PdfGenerator::generate(pdftest::fullFormJob()); });
+    }
+    for (std::thread& t : threads) {
         t.join();
-    for (const QByteArray& r : results)
+    }
+    for (const QByteArray& r : results) {
         EXPECT_EQ(r, results[0]);
+    }
     EXPECT_FALSE(results[0].isEmpty());
 }
 

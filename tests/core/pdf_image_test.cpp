@@ -29,15 +29,17 @@ PdfFont printFont() {
 std::vector<std::vector<Rgb>> renderedPixels(const QByteArray& pdf, int width, int height) {
     QTemporaryDir dir;
     QFile file(dir.filePath(u"page.pdf"_s));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
         return {};
+    }
     file.write(pdf);
     file.close();
     bool ok = false;
     const QByteArray ppm =
         pdftest::runTool(u"pdftoppm"_s, {u"-r"_s, u"20"_s, u"-singlefile"_s, file.fileName()}, &ok);
-    if (!ok)
+    if (!ok) {
         return {};
+    }
 
     // Binary PPM: "P6\n<w> <h>\n255\n" then RGB bytes.
     const QList<QByteArray> header = ppm.left(40).split('\n');
@@ -155,9 +157,10 @@ TEST_P(AcceptedImage, PageShowsThePixelsOfThePng) {
     ASSERT_EQ(pixels.size(), c.expected.size());
     for (std::size_t y = 0; y < pixels.size(); ++y) {
         for (std::size_t x = 0; x < pixels[y].size(); ++x) {
-            for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t k = 0; k < 3; ++k) {
                 EXPECT_NEAR(pixels[y][x][k], c.expected[y][x][k], 3)
                     << "pixel " << x << "," << y << " component " << k;
+            }
         }
     }
 }

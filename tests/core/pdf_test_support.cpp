@@ -10,6 +10,7 @@
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,8 +36,9 @@ kwitomat::PrintJob fullFormJob() {
 
 QByteArray readSourceFile(const QString& relativePath) {
     QFile file(QStringLiteral(KWITOMAT_SOURCE_DIR) + u'/' + relativePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << relativePath.toStdString();
+    }
     return file.readAll();
 }
 
@@ -83,7 +85,8 @@ std::string streamText(QPDFObjectHandle stream) {
 
 } // namespace
 
-ParsedPdf::ParsedPdf(const QByteArray& bytes) : m_bytes(bytes), m_pdf(std::make_unique<QPDF>()) {
+ParsedPdf::ParsedPdf(QByteArray bytes)
+    : m_bytes(std::move(bytes)), m_pdf(std::make_unique<QPDF>()) {
     m_pdf->processMemoryFile("generated.pdf", m_bytes.constData(), std::size_t(m_bytes.size()));
 }
 
@@ -110,8 +113,9 @@ std::map<unsigned, char16_t> ParsedPdf::toUnicode() {
     const QString cmap = QString::fromStdString(streamText(font.getKey("/ToUnicode")));
     static const QRegularExpression pair(u"<([0-9A-Fa-f]{4})>\\s*<([0-9A-Fa-f]{4})>"_s);
     for (const QRegularExpressionMatch& m : pair.globalMatch(cmap)) {
-        if (m.captured(1) == u"0000" && m.captured(2) == u"FFFF")
+        if (m.captured(1) == u"0000" && m.captured(2) == u"FFFF") {
             continue; // the code space range
+        }
         map[m.captured(1).toUInt(nullptr, 16)] = char16_t(m.captured(2).toUInt(nullptr, 16));
     }
     return map;
@@ -125,10 +129,11 @@ QByteArray pngIdat(const QByteArray& png) {
     QByteArray idat;
     for (qsizetype pos = 8; pos + 12 <= png.size();) {
         const auto* p = reinterpret_cast<const unsigned char*>(png.constData() + pos);
-        const qsizetype length =
+        const auto length =
             qsizetype((std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]);
-        if (png.mid(pos + 4, 4) == "IDAT")
+        if (png.mid(pos + 4, 4) == "IDAT") {
             idat += png.mid(pos + 8, length);
+        }
         pos += 12 + length;
     }
     return idat;
@@ -137,13 +142,14 @@ QByteArray pngIdat(const QByteArray& png) {
 namespace {
 
 std::uint32_t crc32(const QByteArray& data) {
-    std::uint32_t crc = 0xFFFFFFFFu;
+    std::uint32_t crc = 0xFFFFFFFFU;
     for (char c : data) {
         crc ^= std::uint8_t(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
     }
-    return crc ^ 0xFFFFFFFFu;
+    return crc ^ 0xFFFFFFFFU;
 }
 
 void appendU32(QByteArray& out, std::uint32_t v) {
@@ -174,8 +180,7 @@ QByteArray deflate(const QByteArray& raw) {
     flate.write(reinterpret_cast<const unsigned char*>(raw.constData()), std::size_t(raw.size()));
     flate.finish();
     std::shared_ptr<Buffer> buffer = out.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
-                      qsizetype(buffer->getSize()));
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize())};
 }
 
 QByteArray pngFromChunks(const std::vector<std::pair<std::string, QByteArray>>& chunks) {
@@ -235,8 +240,9 @@ QByteArray encodePng(const PngSpec& spec) {
     header += char(spec.interlaced ? 1 : 0);
 
     std::vector<std::pair<std::string, QByteArray>> chunks{{"IHDR", header}};
-    if (!spec.palette.empty())
+    if (!spec.palette.empty()) {
         chunks.emplace_back("PLTE", QByteArray::fromStdString(spec.palette));
+    }
     // Two IDAT chunks: readers must join them.
     const QByteArray compressed = deflate(raw);
     const qsizetype half = compressed.size() / 2;
@@ -251,9 +257,10 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool* o
     process.start(program, arguments);
     *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
           process.exitCode() == 0;
-    if (!*ok)
+    if (!*ok) {
         ADD_FAILURE() << program.toStdString()
                       << " failed: " << process.readAllStandardError().toStdString();
+    }
     return process.readAllStandardOutput();
 }
 

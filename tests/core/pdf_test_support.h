@@ -33,7 +33,7 @@ struct DrawnGlyph {
 // A parsed one-page PDF. Keeps the bytes alive for qpdf.
 class ParsedPdf {
 public:
-    explicit ParsedPdf(const QByteArray& bytes);
+    explicit ParsedPdf(QByteArray bytes);
     ~ParsedPdf();
 
     QPDF& pdf() { return *m_pdf; }

@@ -35,8 +35,7 @@ PdfImage formImage() {
 }
 
 QByteArray bytesOf(const std::shared_ptr<Buffer>& buffer) {
-    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
-                      qsizetype(buffer->getSize()));
+    return {reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize())};
 }
 
 class FullFormPdf : public testing::Test {
@@ -63,7 +62,7 @@ std::vector<GlyphBox>* FullFormPdf::boxes = nullptr;
 QByteArray* FullFormPdf::bytes = nullptr;
 
 TEST_F(FullFormPdf, PageIsExactlyA4WithoutScalingOnPrint) {
-    ASSERT_EQ(parsed.pdf().getAllPages().size(), 1u);
+    ASSERT_EQ(parsed.pdf().getAllPages().size(), 1U);
     QPDFObjectHandle box = page().getKey("/MediaBox");
     ASSERT_EQ(box.getArrayNItems(), 4);
     EXPECT_EQ(box.getArrayItem(0).getNumericValue(), 0.0);
@@ -78,7 +77,7 @@ TEST_F(FullFormPdf, EveryBoxIsDrawnAtItsPlaceWithItsCharacter) {
     const std::vector<pdftest::DrawnGlyph> drawn = parsed.glyphs();
     const std::map<unsigned, char16_t> unicode = parsed.toUnicode();
     ASSERT_EQ(drawn.size(), boxes->size());
-    ASSERT_GT(drawn.size(), 400u);
+    ASSERT_GT(drawn.size(), 400U);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const GlyphBox& box = (*boxes)[i];
         SCOPED_TRACE(i);
@@ -189,8 +188,9 @@ TEST(PdfWriter, CopiedTextGivesThePolishCharactersBack) {
     compact.remove(QRegularExpression(u"\\s"_s));
     EXPECT_TRUE(compact.contains(u"ŁÓDŹ"_s)) << text.toStdString();
     // Words may come out in any order; each must come out whole.
-    for (const QString& word : {u"zażółć"_s, u"gęślą"_s, u"jaźń"_s})
+    for (const QString& word : {u"zażółć"_s, u"gęślą"_s, u"jaźń"_s}) {
         EXPECT_TRUE(compact.contains(word)) << text.toStdString();
+    }
 }
 
 TEST(PdfWriter, PageWithoutTextCarriesNoFont) {
@@ -207,8 +207,8 @@ TEST(PdfWriter, CharacterMissingFromTheFontDrawsTheMissingGlyph) {
     const std::vector<GlyphBox> boxes{{u'A', 100, 100, 9}, {u'\u4E00', 120, 100, 9}};
     pdftest::ParsedPdf parsed(PdfWriter::write(boxes, printFont(), formImage()));
     const std::vector<pdftest::DrawnGlyph> drawn = parsed.glyphs();
-    ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[1].code, 0u);
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn[1].code, 0U);
     EXPECT_EQ(parsed.toUnicode().at(drawn[0].code), u'A');
 }
 
@@ -219,8 +219,9 @@ TEST(PdfWriter, BoxesThatCannotBeDrawnAreRefused) {
         {u'A', nan, 10, 9}, {u'A', 10, inf, 9},  {u'A', 10, 10, 0},
         {u'A', 10, 10, -9}, {u'A', -inf, 10, 9}, {u'A', 10, 10, nan},
     };
-    for (const GlyphBox& box : bad)
+    for (const GlyphBox& box : bad) {
         EXPECT_THROW(PdfWriter::write({box}, printFont(), formImage()), Error);
+    }
 }
 
 TEST(PdfFont, ReadsTheMetricsOfTheBundledFonts) {
@@ -253,8 +254,9 @@ TEST(PdfFont, RejectsWhatIsNotATrueTypeFont) {
         font.left(200), // the table directory survives, the tables do not
         pdftest::readSourceFile(u"assets/images/blankiet.png"_s),
     };
-    for (const QByteArray& bytes : cases)
+    for (const QByteArray& bytes : cases) {
         EXPECT_THROW(PdfFont::fromTrueType(bytes), Error) << bytes.size();
+    }
 }
 
 } // namespace

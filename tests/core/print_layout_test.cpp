@@ -23,8 +23,9 @@ PrintJob emptyJob(const QString& odcinek = u"gorny"_s) {
 
 QString characters(const std::vector<GlyphBox>& boxes) {
     QString text;
-    for (const GlyphBox& box : boxes)
+    for (const GlyphBox& box : boxes) {
         text += QChar(box.character);
+    }
     return text;
 }
 
@@ -80,7 +81,7 @@ TEST(Layout, AmountFillsTwelveCellsWithDashesAtTheAmountPitch) {
     PrintJob job = emptyJob();
     job.kwota = u"123,45"_s;
     const std::vector<GlyphBox> boxes = layoutPage(job);
-    ASSERT_EQ(boxes.size(), 12u);
+    ASSERT_EQ(boxes.size(), 12U);
     EXPECT_EQ(characters(boxes), u"123,45------"_s);
     for (std::size_t i = 1; i < boxes.size(); ++i) {
         EXPECT_NEAR(boxes[i].left - boxes[i - 1].left, 13.98908, kTolerance) << i;
@@ -114,10 +115,12 @@ TEST(Layout, OverlongTextKeepsItsSizeAndIsPulledIntoTheRowWidth) {
         ASSERT_EQ(qsizetype(boxes.size()), c.length);
         EXPECT_FALSE(characters(boxes).contains(u'-'));
         const double k = double(c.cells) / double(c.length);
-        for (std::size_t i = 1; i < boxes.size(); ++i)
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
             EXPECT_NEAR(boxes[i].left - boxes[i - 1].left, c.pitch * k, kTolerance) << i;
-        for (const GlyphBox& box : boxes)
+        }
+        for (const GlyphBox& box : boxes) {
             EXPECT_DOUBLE_EQ(box.size, c.size);
+        }
         // The last character ends inside the row: n compressed pitches equal N cells.
         EXPECT_NEAR(boxes.back().left - boxes.front().left, c.pitch * k * double(c.length - 1),
                     kTolerance);
@@ -192,8 +195,9 @@ TEST(Layout, SpacesKeepTheirCellWithoutABox) {
     const double pitch = 14.28672;
     const double first = boxes[0].left;
     const double expectedCells[] = {0, 1, 3, 4};
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(boxes[i].left, first + expectedCells[i] * pitch, kTolerance) << i;
+    }
 
     // A space inside a filled amount also keeps its cell, and the fill still covers the rest.
     PrintJob amount = emptyJob();
@@ -280,11 +284,13 @@ TEST(Layout, StubSelection) {
         EXPECT_EQ(both[i].top, upper[i].top);
         EXPECT_EQ(both[upper.size() + i].top, lower[i].top);
     }
-    for (const GlyphBox& box : upper)
+    for (const GlyphBox& box : upper) {
         EXPECT_LT(box.top, 300.0); // nothing of the upper stub reaches the lower one
+    }
 
-    for (const QString& other : {u""_s, u"GORNY"_s, u"obie"_s, u" oba"_s})
+    for (const QString& other : {u""_s, u"GORNY"_s, u"obie"_s, u" oba"_s}) {
         EXPECT_TRUE(layoutPage(fullJob(other)).empty()) << other.toStdString();
+    }
 }
 
 TEST(Layout, FullFormRowsAppearInFormOrder) {

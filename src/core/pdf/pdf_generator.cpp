@@ -30,23 +30,27 @@ Cache& cache() {
 
 std::optional<QByteArray> readFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
+    }
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
+    }
     return bytes;
 }
 
 // Called with the cache locked.
 PdfFont loadFont(Cache& c, const PdfGenerator::Sources& sources) {
-    if (c.font)
+    if (c.font) {
         return *c.font;
+    }
     for (const QString& path : sources.fonts) {
         ++c.counts.fontReads;
         const std::optional<QByteArray> bytes = readFile(path);
-        if (!bytes)
+        if (!bytes) {
             continue;
+        }
         // A damaged file is passed over like a missing one.
         try {
             c.font = PdfFont::fromTrueType(*bytes);
@@ -59,12 +63,14 @@ PdfFont loadFont(Cache& c, const PdfGenerator::Sources& sources) {
 
 // Called with the cache locked.
 PdfImage loadTemplate(Cache& c, const PdfGenerator::Sources& sources) {
-    if (c.image)
+    if (c.image) {
         return *c.image;
+    }
     ++c.counts.templateReads;
     const std::optional<QByteArray> bytes = readFile(sources.templateImage);
-    if (!bytes)
+    if (!bytes) {
         throw Error(u"Nie można wczytać obrazu formularza: "_s + sources.templateImage);
+    }
     c.image = PdfImage::fromPng(*bytes);
     return *c.image;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,8 +53,8 @@ public:
     FontTable(const FontTable&) = delete;
     FontTable& operator=(const FontTable&) = delete;
 
-    std::size_t size() const { return m_size; }
-    const unsigned char* at(std::size_t offset) const { return m_data + offset; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+    [[nodiscard]] const unsigned char* at(std::size_t offset) const { return m_data + offset; }
 
 private:
     hb_blob_t* m_blob;
@@ -63,23 +65,27 @@ private:
 // Fixed notation, at most four decimals, trailing zeros trimmed: a ten-thousandth of a point is
 // far below what a printer resolves, and the output does not depend on the C locale.
 void appendNumber(std::string& out, double value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+    std::array<char, 64> buffer{};
+    char* const begin = buffer.data();
+    auto result = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::fixed, 4);
     char* end = result.ptr;
-    if (std::find(buffer, end, '.') != end) {
-        while (end[-1] == '0')
+    if (std::find(begin, end, '.') != end) {
+        while (end[-1] == '0') {
             --end;
-        if (end[-1] == '.')
+        }
+        if (end[-1] == '.') {
             --end;
+        }
     }
-    if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0')
+    if (end - begin == 2 && buffer[0] == '-' && buffer[1] == '0') {
         out += '0';
-    else
-        out.append(buffer, end);
+    } else {
+        out.append(begin, end);
+    }
 }
 
 void appendHex4(std::string& out, unsigned value) {
-    static constexpr char digits[] = "0123456789ABCDEF";
+    static constexpr std::string_view digits = "0123456789ABCDEF";
     out += digits[(value >> 12) & 0xF];
     out += digits[(value >> 8) & 0xF];
     out += digits[(value >> 4) & 0xF];
@@ -95,12 +101,14 @@ public:
 
     void write(const unsigned char* data, size_t len) override {
         for (size_t i = 0; i < len;) {
-            if (m_seen >= m_expected)
+            if (m_seen >= m_expected) {
                 throw std::runtime_error("more pixel data than the image size");
+            }
             const std::uint64_t inRow = m_seen % m_rowBytes;
             if (inRow == 0) {
-                if (data[i] > 4)
+                if (data[i] > 4) {
                     throw std::runtime_error("unknown row filter");
+                }
                 ++i;
                 ++m_seen;
                 continue;
@@ -112,7 +120,7 @@ public:
         }
     }
     void finish() override {}
-    bool complete() const { return m_seen == m_expected; }
+    [[nodiscard]] bool complete() const { return m_seen == m_expected; }
 
 private:
     std::uint64_t m_rowBytes;
@@ -136,10 +144,10 @@ private:
 
 // Six capital letters derived from the glyph set, so equal documents get equal font names.
 std::string subsetTag(const std::vector<hb_codepoint_t>& glyphs) {
-    std::uint64_t hash = 1469598103934665603ull;
+    std::uint64_t hash = 1469598103934665603ULL;
     for (hb_codepoint_t g : glyphs) {
         hash ^= g;
-        hash *= 1099511628211ull;
+        hash *= 1099511628211ULL;
     }
     std::string tag;
     for (int i = 0; i < 6; ++i) {
@@ -158,8 +166,9 @@ QPDFObjectHandle integer(long long value) {
 
 QPDFObjectHandle integerArray(std::initializer_list<long long> values) {
     auto array = QPDFObjectHandle::newArray();
-    for (long long v : values)
+    for (long long v : values) {
         array.appendItem(integer(v));
+    }
     return array;
 }
 
@@ -174,7 +183,7 @@ struct PdfFontData {
     int ascender = 0;
     int descender = 0;
     int capHeight = 0;
-    int bbox[4] = {0, 0, 0, 0};
+    std::array<int, 4> bbox{};
     double italicAngle = 0;
     bool fixedPitch = false;
     std::string postScriptName;
@@ -189,7 +198,9 @@ struct PdfFontData {
     }
 
     // Scales font units to the thousandths of an em that PDF font dictionaries use.
-    long long toPdfUnits(double fontUnits) const { return std::lround(fontUnits * 1000.0 / upem); }
+    [[nodiscard]] long long toPdfUnits(double fontUnits) const {
+        return std::lround(fontUnits * 1000.0 / upem);
+    }
 };
 
 struct PdfImageData {
@@ -216,18 +227,21 @@ PdfFont PdfFont::fromTrueType(const QByteArray& bytes) {
     const FontTable glyf(data->face, HB_TAG('g', 'l', 'y', 'f'));
     const FontTable loca(data->face, HB_TAG('l', 'o', 'c', 'a'));
     if (hb_face_get_glyph_count(data->face) == 0 || head.size() < 54 || hhea.size() < 36 ||
-        glyf.size() == 0 || loca.size() == 0 || data->upem < 16 || data->upem > 16384)
+        glyf.size() == 0 || loca.size() == 0 || data->upem < 16 || data->upem > 16384) {
         throw Error(u"Plik czcionki nie jest czcionką TrueType."_s);
+    }
 
     data->ascender = readI16(hhea.at(4));
     data->descender = readI16(hhea.at(6));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         data->bbox[i] = readI16(head.at(36 + 2 * std::size_t(i)));
+    }
 
     data->capHeight = data->ascender;
     const FontTable os2(data->face, HB_TAG('O', 'S', '/', '2'));
-    if (os2.size() >= 90 && readU16(os2.at(0)) >= 2)
+    if (os2.size() >= 90 && readU16(os2.at(0)) >= 2) {
         data->capHeight = readI16(os2.at(88));
+    }
 
     const FontTable post(data->face, HB_TAG('p', 'o', 's', 't'));
     if (post.size() >= 16) {
@@ -235,17 +249,19 @@ PdfFont PdfFont::fromTrueType(const QByteArray& bytes) {
         data->fixedPitch = readU32(post.at(12)) != 0;
     }
 
-    char psName[128] = {};
-    unsigned psLength = sizeof psName;
+    std::array<char, 128> psName{};
+    auto psLength = unsigned(psName.size());
     hb_ot_name_get_utf8(data->face, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &psLength,
-                        psName);
-    for (const char* c = psName; *c; ++c) {
+                        psName.data());
+    for (const char* c = psName.data(); *c != 0; ++c) {
         // A PDF font name keeps only printable ASCII without delimiters.
-        if (*c > 32 && *c < 127 && !std::strchr("()<>[]{}/%#", *c))
+        if (*c > 32 && *c < 127 && (std::strchr("()<>[]{}/%#", *c) == nullptr)) {
             data->postScriptName += *c;
+        }
     }
-    if (data->postScriptName.empty())
+    if (data->postScriptName.empty()) {
         data->postScriptName = "Font";
+    }
 
     data->font = hb_font_create(data->face);
     hb_font_set_scale(data->font, int(data->upem), int(data->upem));
@@ -269,43 +285,51 @@ QByteArray PdfFont::postScriptName() const {
 }
 
 PdfImage PdfImage::fromPng(const QByteArray& bytes) {
-    static constexpr unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    static constexpr std::array<unsigned char, 8> signature{137, 80, 78, 71, 13, 10, 26, 10};
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const std::size_t size = std::size_t(bytes.size());
+    const auto size = std::size_t(bytes.size());
     const auto fail = [](const QString& why) { return Error(u"Obraz formularza: "_s + why); };
-    if (size < 8 || std::memcmp(p, signature, 8) != 0)
+    if (size < 8 || std::memcmp(p, signature.data(), signature.size()) != 0) {
         throw fail(u"to nie jest plik PNG."_s);
+    }
 
     auto data = std::make_shared<PdfImageData>();
     int colorType = -1;
     bool ended = false;
     for (std::size_t pos = 8; pos < size && !ended;) {
-        if (size - pos < 12)
+        if (size - pos < 12) {
             throw fail(u"plik jest ucięty."_s);
+        }
         const std::uint32_t length = readU32(p + pos);
         const std::string type(reinterpret_cast<const char*>(p + pos + 4), 4);
         const unsigned char* body = p + pos + 8;
-        if (length > size - pos - 12)
+        if (length > size - pos - 12) {
             throw fail(u"plik jest ucięty."_s);
+        }
 
         if (type == "IHDR") {
-            if (length != 13)
+            if (length != 13) {
                 throw fail(u"uszkodzony nagłówek."_s);
+            }
             const std::uint32_t width = readU32(body);
             const std::uint32_t height = readU32(body + 4);
-            if (width == 0 || height == 0 || width > 1u << 20 || height > 1u << 20)
+            if (width == 0 || height == 0 || width > 1U << 20 || height > 1U << 20) {
                 throw fail(u"nieprawidłowe wymiary."_s);
+            }
             data->width = int(width);
             data->height = int(height);
             data->bitsPerComponent = body[8];
             colorType = body[9];
-            if (body[10] != 0 || body[11] != 0)
+            if (body[10] != 0 || body[11] != 0) {
                 throw fail(u"nieznana metoda kompresji."_s);
-            if (body[12] != 0)
+            }
+            if (body[12] != 0) {
                 throw fail(u"obraz z przeplotem nie jest obsługiwany."_s);
+            }
         } else if (type == "PLTE") {
-            if (length == 0 || length % 3 != 0 || length > 768)
+            if (length == 0 || length % 3 != 0 || length > 768) {
                 throw fail(u"uszkodzona paleta."_s);
+            }
             data->palette.assign(reinterpret_cast<const char*>(body), length);
         } else if (type == "IDAT") {
             data->idat.append(reinterpret_cast<const char*>(body), qsizetype(length));
@@ -318,20 +342,24 @@ PdfImage PdfImage::fromPng(const QByteArray& bytes) {
     const int bits = data->bitsPerComponent;
     switch (colorType) {
     case 0: // grey
-        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16)
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) {
             throw fail(u"nieprawidłowa głębia koloru."_s);
+        }
         data->colors = 1;
         break;
     case 2: // RGB
-        if (bits != 8 && bits != 16)
+        if (bits != 8 && bits != 16) {
             throw fail(u"nieprawidłowa głębia koloru."_s);
+        }
         data->colors = 3;
         break;
     case 3: // palette; a transparency chunk is ignored, the form is printed opaque
-        if (bits != 1 && bits != 2 && bits != 4 && bits != 8)
+        if (bits != 1 && bits != 2 && bits != 4 && bits != 8) {
             throw fail(u"nieprawidłowa głębia koloru."_s);
-        if (data->palette.empty())
+        }
+        if (data->palette.empty()) {
             throw fail(u"brak palety."_s);
+        }
         data->colors = 1;
         data->indexed = true;
         break;
@@ -341,8 +369,9 @@ PdfImage PdfImage::fromPng(const QByteArray& bytes) {
     default:
         throw fail(u"brak lub uszkodzony nagłówek."_s);
     }
-    if (!ended || data->idat.isEmpty())
+    if (!ended || data->idat.isEmpty()) {
         throw fail(u"plik jest ucięty."_s);
+    }
 
     // The compressed data goes into every document unread, so it is checked once here.
     const std::uint64_t rowBytes =
@@ -356,8 +385,9 @@ PdfImage PdfImage::fromPng(const QByteArray& bytes) {
     } catch (const std::exception&) {
         throw fail(u"uszkodzone dane obrazu."_s);
     }
-    if (!rows.complete())
+    if (!rows.complete()) {
         throw fail(u"uszkodzone dane obrazu."_s);
+    }
 
     data->stream = std::make_shared<Buffer>(std::size_t(data->idat.size()));
     std::memcpy(data->stream->getBuffer(), data->idat.constData(), std::size_t(data->idat.size()));
@@ -389,14 +419,17 @@ struct FontSubset {
 FontSubset subsetFont(const PdfFontData& font, const std::vector<hb_codepoint_t>& glyphs,
                       const std::vector<hb_codepoint_t>& unicodes) {
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
-    if (!input)
+    if (input == nullptr) {
         throw Error(u"Brak pamięci na czcionkę."_s);
+    }
     hb_set_t* glyphSet = hb_subset_input_glyph_set(input);
-    for (hb_codepoint_t g : glyphs)
+    for (hb_codepoint_t g : glyphs) {
         hb_set_add(glyphSet, g);
+    }
     hb_set_t* unicodeSet = hb_subset_input_unicode_set(input);
-    for (hb_codepoint_t u : unicodes)
+    for (hb_codepoint_t u : unicodes) {
         hb_set_add(unicodeSet, u);
+    }
     // Print needs neither hinting nor shaping tables; dropping them keeps the file small.
     hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING);
     hb_set_t* dropTables = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
@@ -404,15 +437,17 @@ FontSubset subsetFont(const PdfFontData& font, const std::vector<hb_codepoint_t>
          {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
           HB_TAG('k', 'e', 'r', 'n'), HB_TAG('D', 'S', 'I', 'G'), HB_TAG('g', 'a', 's', 'p'),
           HB_TAG('h', 'd', 'm', 'x'), HB_TAG('V', 'D', 'M', 'X'), HB_TAG('L', 'T', 'S', 'H'),
-          HB_TAG('P', 'C', 'L', 'T'), HB_TAG('F', 'F', 'T', 'M')})
+          HB_TAG('P', 'C', 'L', 'T'), HB_TAG('F', 'F', 'T', 'M')}) {
         hb_set_add(dropTables, tag);
+    }
 
     hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(font.face, input);
     hb_subset_input_destroy(input);
-    if (!plan)
+    if (plan == nullptr) {
         throw Error(u"Nie udało się przygotować czcionki."_s);
+    }
     hb_face_t* subset = hb_subset_plan_execute_or_fail(plan);
-    if (!subset) {
+    if (subset == nullptr) {
         hb_subset_plan_destroy(plan);
         throw Error(u"Nie udało się przygotować czcionki."_s);
     }
@@ -420,14 +455,16 @@ FontSubset subsetFont(const PdfFontData& font, const std::vector<hb_codepoint_t>
     FontSubset result;
     const hb_map_t* oldToNew = hb_subset_plan_old_to_new_glyph_mapping(plan);
     const hb_map_t* newToOld = hb_subset_plan_new_to_old_glyph_mapping(plan);
-    for (hb_codepoint_t g : glyphs)
+    for (hb_codepoint_t g : glyphs) {
         result.newGid[g] = hb_map_get(oldToNew, g);
+    }
     const unsigned count = hb_map_get_population(newToOld);
     result.widths.resize(count, 0);
     for (unsigned g = 0; g < count; ++g) {
         const hb_codepoint_t old = hb_map_get(newToOld, g);
-        if (old != HB_MAP_VALUE_INVALID)
+        if (old != HB_MAP_VALUE_INVALID) {
             result.widths[g] = font.toPdfUnits(hb_font_get_glyph_h_advance(font.font, old));
+        }
     }
 
     hb_blob_t* blob = hb_face_reference_blob(subset);
@@ -437,8 +474,9 @@ FontSubset subsetFont(const PdfFontData& font, const std::vector<hb_codepoint_t>
     hb_blob_destroy(blob);
     hb_face_destroy(subset);
     hb_subset_plan_destroy(plan);
-    if (result.file.empty())
+    if (result.file.empty()) {
         throw Error(u"Nie udało się przygotować czcionki."_s);
+    }
     result.tag = subsetTag(glyphs);
     return result;
 }
@@ -488,8 +526,9 @@ QPDFObjectHandle embedFont(QPDF& pdf, const PdfFontData& font, const FontSubset&
     }));
 
     auto widths = QPDFObjectHandle::newArray();
-    for (long long w : subset.widths)
+    for (long long w : subset.widths) {
         widths.appendItem(integer(w));
+    }
     auto w = QPDFObjectHandle::newArray();
     w.appendItem(integer(0));
     w.appendItem(widths);
@@ -557,9 +596,11 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
     const PdfFontData& font = *pdfFont.d;
     for (const GlyphBox& box : boxes) {
         if (!std::isfinite(box.left) || !std::isfinite(box.top) || !std::isfinite(box.size) ||
-            box.size <= 0 || std::abs(box.left) > 1e6 || std::abs(box.top) > 1e6 || box.size > 1e4)
+            box.size <= 0 || std::abs(box.left) > 1e6 || std::abs(box.top) > 1e6 ||
+            box.size > 1e4) {
             throw Error(u"Nieprawidłowe wartości kalibracji wydruku: tekstu nie da się umieścić "
                         u"na stronie."_s);
+        }
     }
 
     // Glyphs in order of first use; a character the font lacks prints as its missing-glyph box.
@@ -567,11 +608,13 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
     std::vector<hb_codepoint_t> glyphs{0};
     std::vector<hb_codepoint_t> unicodes;
     for (const GlyphBox& box : boxes) {
-        if (glyphOf.count(box.character))
+        if (glyphOf.contains(box.character)) {
             continue;
+        }
         hb_codepoint_t gid = 0;
-        if (!hb_font_get_nominal_glyph(font.font, box.character, &gid))
+        if (hb_font_get_nominal_glyph(font.font, box.character, &gid) == 0) {
             gid = 0;
+        }
         glyphOf[box.character] = gid;
         if (gid != 0) {
             glyphs.push_back(gid);
@@ -592,8 +635,9 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
             const FontSubset subset = subsetFont(font, glyphs, unicodes);
             std::vector<std::pair<unsigned, char16_t>> unicodeOfGid;
             for (const auto& [ch, gid] : glyphOf) {
-                if (gid != 0)
+                if (gid != 0) {
                     unicodeOfGid.emplace_back(subset.newGid.at(gid), ch);
+                }
             }
             std::sort(unicodeOfGid.begin(), unicodeOfGid.end());
             unicodeOfGid.erase(
@@ -634,8 +678,9 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
         auto resources = QPDFObjectHandle::newDictionary({
             {"/XObject", QPDFObjectHandle::newDictionary({{"/Im0", embedImage(pdf, *pdfImage.d)}})},
         });
-        if (!boxes.empty())
+        if (!boxes.empty()) {
             resources.replaceKey("/Font", fonts);
+        }
 
         QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary({
             {"/Type", name("/Page")},
@@ -650,7 +695,7 @@ QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& p
 
         QByteArray bytes;
         // The image makes up most of the file; text, font and structure stay well under 64 KiB.
-        bytes.reserve(qsizetype(pdfImage.d->stream->getSize()) + 64 * 1024);
+        bytes.reserve(qsizetype(pdfImage.d->stream->getSize()) + (qsizetype{64} << 10));
         ByteArrayPipeline output(bytes);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&output);

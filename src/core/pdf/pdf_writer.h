@@ -17,9 +17,9 @@ public:
     static PdfFont fromTrueType(const QByteArray& bytes);
 
     // From the horizontal header, in em: the baseline lies ascender() x size below a box's top.
-    double ascender() const;
-    double descender() const;
-    QByteArray postScriptName() const;
+    [[nodiscard]] double ascender() const;
+    [[nodiscard]] double descender() const;
+    [[nodiscard]] QByteArray postScriptName() const;
 
 private:
     friend class PdfWriter;
@@ -33,10 +33,10 @@ public:
     // Throws Error when the bytes are not such a PNG or its pixel data is damaged.
     static PdfImage fromPng(const QByteArray& bytes);
 
-    int width() const;
-    int height() const;
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
     // The concatenated IDAT payload, exactly as it appears in the PNG.
-    QByteArray compressedData() const;
+    [[nodiscard]] QByteArray compressedData() const;
 
 private:
     friend class PdfWriter;

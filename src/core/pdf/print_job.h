@@ -19,7 +19,8 @@ struct PrintJob {
     QString kontoZleceniodawcy;
     QString tytul1;
     QString tytul2;
-    QString odcinek = QStringLiteral("oba"); // "oba", "gorny" or "dolny"; anything else prints no text
+    QString odcinek =
+        QStringLiteral("oba"); // "oba", "gorny" or "dolny"; anything else prints no text
     bool wplataGotowkowa = true;
     double shiftX = -2.0;
     double shiftY = -1.0;

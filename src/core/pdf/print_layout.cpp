@@ -21,8 +21,9 @@ struct RowPlacement {
 void writeCellField(std::vector<GlyphBox>& out, const QString& text, int cells, bool fill,
                     const RowPlacement& row, double cellW, double offsetY) {
     const qsizetype length = text.size();
-    if (length == 0)
+    if (length == 0) {
         return;
+    }
 
     double k = 1.0;
     qsizetype positions = fill ? cells : length;
@@ -40,8 +41,9 @@ void writeCellField(std::vector<GlyphBox>& out, const QString& text, int cells, 
 
     for (qsizetype i = 0; i < positions; ++i) {
         const char16_t ch = i < length ? text.at(i).unicode() : u'-';
-        if (ch == u' ')
+        if (ch == u' ') {
             continue;
+        }
         out.push_back({ch, firstLeft + double(i) * pitch, top, row.size});
     }
 }
@@ -94,14 +96,17 @@ std::vector<GlyphBox> layoutPage(const PrintJob& job) {
     const bool lower = job.odcinek == u"dolny" || job.odcinek == u"oba";
 
     std::vector<GlyphBox> boxes;
-    if (!upper && !lower)
+    if (!upper && !lower) {
         return boxes;
+    }
     boxes.reserve(512);
     const QString waluta = job.waluta.toUpper();
-    if (upper)
+    if (upper) {
         addStub(boxes, job, waluta, form::kUpperStubOffset);
-    if (lower)
+    }
+    if (lower) {
         addStub(boxes, job, waluta, form::kLowerStubOffset);
+    }
     return boxes;
 }
 
