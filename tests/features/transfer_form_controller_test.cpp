@@ -1,22 +1,18 @@
-#include "features/transfer/domain/transfer_form_controller.h"
-
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/transfer_form_controller.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include "support/qt_printers.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace kwitomat;
@@ -107,7 +103,8 @@ TEST_P(KontoRegrouping, ShowsAndStoresTheSameText) {
 INSTANTIATE_TEST_SUITE_P(
     Typing, KontoRegrouping,
     ::testing::Values(
-        KontoEdit{"plain26", u"61109010140000071219812874"_s, u"6110 9010 1400 0007 1219 8128 74"_s},
+        KontoEdit{"plain26", u"61109010140000071219812874"_s,
+                  u"6110 9010 1400 0007 1219 8128 74"_s},
         KontoEdit{"oddSpaces", u"6110 90101400 0007121981 2874 "_s,
                   u"6110 9010 1400 0007 1219 8128 74"_s},
         // A digit deleted from a grouped number: 25 digits stay as they are, spaces and all.
@@ -135,8 +132,9 @@ TEST_F(FormFixture, FailingChecksGiveOneErrorNotificationAndNoPreview) {
     controller->clearAll();
     controller->validateAndProceed();
     ASSERT_EQ(notifications.size(), 1u);
-    EXPECT_EQ(notifications[0].text, u"Brak nazwy odbiorcy\nBrak numeru konta\n"
-                                     u"Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu"_s);
+    EXPECT_EQ(notifications[0].text,
+              u"Brak nazwy odbiorcy\nBrak numeru konta\n"
+              u"Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu"_s);
     EXPECT_EQ(notifications[0].durationMs, 4000);
     EXPECT_TRUE(notifications[0].isError);
     EXPECT_EQ(preview.count(), 0);
@@ -280,8 +278,8 @@ TEST_F(FormFixture, AliasesAreOrderedByUtf16CodeUnits) {
     // The emoji's surrogate (0xD83D) sorts before the full-width letter (0xFF21), although
     // its code point is the larger one.
     EXPECT_EQ(controller->payeeAliases(),
-              (QStringList{u"1 FIRMA"_s, u"ADAM"_s, u"ZENON"_s, u"ĄCKI"_s, u"ŁUKASZ"_s,
-                           u"ŻABA"_s, u"😀 UŚMIECH"_s, u"ＡＢＣ"_s}));
+              (QStringList{u"1 FIRMA"_s, u"ADAM"_s, u"ZENON"_s, u"ĄCKI"_s, u"ŁUKASZ"_s, u"ŻABA"_s,
+                           u"😀 UŚMIECH"_s, u"ＡＢＣ"_s}));
 }
 
 // --- history -------------------------------------------------------------------------------
@@ -405,7 +403,8 @@ TEST_F(FormFixture, CalibrationStartsFromTheDefaultsAndStoresTheExactReal) {
     settings->clearAll(); // the empty map: every slider shows its default
     QStringList shown;
     for (const QVariant& row : controller->calibration()) {
-        shown << TransferFormController::formatCalibrationValue(row.toMap().value(u"value"_s).toDouble());
+        shown << TransferFormController::formatCalibrationValue(
+            row.toMap().value(u"value"_s).toDouble());
     }
     EXPECT_EQ(shown, (QStringList{u"-2.0"_s, u"-1.0"_s, u"11.0"_s, u"3.5"_s, u"5.0"_s}));
 

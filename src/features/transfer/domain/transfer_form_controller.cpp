@@ -58,17 +58,25 @@ TransferFormController::TransferFormController(TransferNotifier* transfer,
     setHistoryList(history);
 }
 
-QObject* TransferFormController::transferNotifierObject() const { return m_transfer; }
-QObject* TransferFormController::settingsNotifierObject() const { return m_settings; }
-QObject* TransferFormController::payeeNotifierObject() const { return m_payees; }
-QObject* TransferFormController::historyListObject() const { return m_history; }
+QObject* TransferFormController::transferNotifierObject() const {
+    return m_transfer;
+}
+QObject* TransferFormController::settingsNotifierObject() const {
+    return m_settings;
+}
+QObject* TransferFormController::payeeNotifierObject() const {
+    return m_payees;
+}
+QObject* TransferFormController::historyListObject() const {
+    return m_history;
+}
 
 void TransferFormController::setTransferNotifier(QObject* notifier) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         disconnect(m_transfer, nullptr, this, nullptr);
     }
     m_transfer = qobject_cast<TransferNotifier*>(notifier);
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         connect(m_transfer, &TransferNotifier::stateChanged, this,
                 &TransferFormController::formChanged);
     }
@@ -76,14 +84,14 @@ void TransferFormController::setTransferNotifier(QObject* notifier) {
 }
 
 void TransferFormController::setSettingsNotifier(QObject* notifier) {
-    if (m_settings) {
+    if (!m_settings.isNull()) {
         disconnect(m_settings, nullptr, this, nullptr);
     }
     m_settings = qobject_cast<SettingsNotifier*>(notifier);
     m_senderPending = false;
     m_stored = storedPayer();
     m_local = m_stored;
-    if (m_settings) {
+    if (!m_settings.isNull()) {
         connect(m_settings, &SettingsNotifier::stateChanged, this,
                 &TransferFormController::onSettingsPublished);
     }
@@ -92,11 +100,11 @@ void TransferFormController::setSettingsNotifier(QObject* notifier) {
 }
 
 void TransferFormController::setPayeeNotifier(QObject* notifier) {
-    if (m_payees) {
+    if (!m_payees.isNull()) {
         disconnect(m_payees, nullptr, this, nullptr);
     }
     m_payees = qobject_cast<PayeeNotifier*>(notifier);
-    if (m_payees) {
+    if (!m_payees.isNull()) {
         connect(m_payees, &PayeeNotifier::stateChanged, this,
                 &TransferFormController::payeesChanged);
     }
@@ -104,11 +112,11 @@ void TransferFormController::setPayeeNotifier(QObject* notifier) {
 }
 
 void TransferFormController::setHistoryList(QObject* list) {
-    if (m_history) {
+    if (!m_history.isNull()) {
         disconnect(m_history, nullptr, this, nullptr);
     }
     m_history = qobject_cast<HistoryListNotifier*>(list);
-    if (m_history) {
+    if (!m_history.isNull()) {
         connect(m_history, &HistoryListNotifier::entriesChanged, this,
                 &TransferFormController::recentHistoryChanged);
     }
@@ -116,7 +124,8 @@ void TransferFormController::setHistoryList(QObject* list) {
 }
 
 QVariantMap TransferFormController::form() const {
-    const TransferFormState state = m_transfer ? m_transfer->state() : TransferFormState();
+    const TransferFormState state =
+        !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
     return {{u"odbiorca"_s, state.odbiorca()}, {u"odbiorcaCd"_s, state.odbiorcaCd()},
             {u"konto"_s, state.konto()},       {u"waluta"_s, state.waluta()},
             {u"kwota"_s, state.kwota()},       {u"tytul1"_s, state.tytul1()},
@@ -125,7 +134,7 @@ QVariantMap TransferFormController::form() const {
 
 QStringList TransferFormController::payeeAliases() const {
     QStringList aliases;
-    if (m_payees) {
+    if (!m_payees.isNull()) {
         for (const PayeeModel& payee : m_payees->state()) {
             aliases << payee.alias;
         }
@@ -137,7 +146,7 @@ QStringList TransferFormController::payeeAliases() const {
 
 QVariantList TransferFormController::recentHistory() const {
     QVariantList rows;
-    if (!m_history) {
+    if (m_history.isNull()) {
         return rows;
     }
     const QList<HistoryEntry>& entries = m_history->entries();
@@ -152,7 +161,7 @@ QVariantList TransferFormController::recentHistory() const {
 }
 
 QVariantList TransferFormController::calibration() const {
-    const QVariantMap map = m_settings ? m_settings->state() : QVariantMap();
+    const QVariantMap map = !m_settings.isNull() ? m_settings->state() : QVariantMap();
     QVariantList rows;
     for (const CalibrationSlider& slider : calibrationSliders()) {
         rows << QVariantMap{{u"key"_s, slider.key},
@@ -165,12 +174,12 @@ QVariantList TransferFormController::calibration() const {
 }
 
 void TransferFormController::editOdbiorca(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateOdbiorca(text);
     }
 }
 void TransferFormController::editOdbiorcaCd(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateOdbiorcaCd(text);
     }
 }
@@ -183,40 +192,40 @@ QString TransferFormController::editKonto(const QString& text) {
                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
     const QString shown =
         compact.size() == 26 && digitsOnly ? IbanValidator::format(compact) : text;
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateKonto(shown);
     }
     return shown;
 }
 
 void TransferFormController::editWaluta(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateWaluta(text);
     }
 }
 void TransferFormController::editKwota(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateKwota(text);
     }
 }
 void TransferFormController::editTytul1(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateTytul1(text);
     }
 }
 void TransferFormController::editTytul2(const QString& text) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateTytul2(text);
     }
 }
 void TransferFormController::chooseOdcinek(const QString& value) {
-    if (m_transfer) {
+    if (!m_transfer.isNull()) {
         m_transfer->updateOdcinek(value);
     }
 }
 
 TransferFormController::Payer TransferFormController::storedPayer() const {
-    if (!m_settings) {
+    if (m_settings.isNull()) {
         return {};
     }
     const QVariantMap& map = m_settings->state();
@@ -261,7 +270,7 @@ void TransferFormController::onSettingsPublished() {
 }
 
 void TransferFormController::saveSender() {
-    if (!m_settings) {
+    if (m_settings.isNull()) {
         return;
     }
     m_senderPending = true;
@@ -305,7 +314,7 @@ void TransferFormController::toggleWplataGotowkowa() {
 }
 
 void TransferFormController::validateAndProceed() {
-    if (!m_transfer) {
+    if (m_transfer.isNull()) {
         return;
     }
     const QStringList messages = validateTransfer(m_transfer->state(), m_repository);
@@ -327,14 +336,14 @@ QString TransferFormController::aliasForName(const QString& name) {
 }
 
 void TransferFormController::quickSavePayee() {
-    if (!m_transfer || !m_payees) {
+    if (m_transfer.isNull() || m_payees.isNull()) {
         return;
     }
     const TransferFormState& state = m_transfer->state();
     const QString name = state.odbiorca().trimmed();
     if (name.isEmpty()) {
-        emit notificationRequested(u"Wpisz nazwę odbiorcy przed zapisem"_s,
-                                   kMissingNameDurationMs, false);
+        emit notificationRequested(u"Wpisz nazwę odbiorcy przed zapisem"_s, kMissingNameDurationMs,
+                                   false);
         return;
     }
     const PayeeModel payee{.alias = aliasForName(name),
@@ -355,7 +364,7 @@ void TransferFormController::quickSavePayee() {
 }
 
 void TransferFormController::clearAll() {
-    if (!m_transfer) {
+    if (m_transfer.isNull()) {
         return;
     }
     m_transfer->reset();
@@ -365,7 +374,8 @@ void TransferFormController::clearAll() {
 }
 
 bool TransferFormController::loadFromHistory(int index) {
-    if (!m_transfer || !m_history || index < 0 || index >= m_history->entries().size()) {
+    if (m_transfer.isNull() || m_history.isNull() || index < 0 ||
+        index >= m_history->entries().size()) {
         return false;
     }
     const HistoryEntry& entry = m_history->entries().at(index);
@@ -387,7 +397,7 @@ void TransferFormController::openFromHistory(int index) {
 }
 
 void TransferFormController::pickPayee(const QString& alias) {
-    if (alias.isEmpty() || !m_transfer || !m_payees) {
+    if (alias.isEmpty() || m_transfer.isNull() || m_payees.isNull()) {
         return;
     }
     const QList<PayeeModel>& book = m_payees->state();
@@ -406,9 +416,9 @@ void TransferFormController::pickPayee(const QString& alias) {
 
 void TransferFormController::setCalibration(const QString& key, double value) {
     const auto& sliders = calibrationSliders();
-    const auto slider = std::find_if(sliders.begin(), sliders.end(),
-                                     [&](const CalibrationSlider& s) { return s.key == key; });
-    if (!m_settings || slider == sliders.end()) {
+    const auto* const slider = std::find_if(
+        sliders.begin(), sliders.end(), [&](const CalibrationSlider& s) { return s.key == key; });
+    if (m_settings.isNull() || slider == sliders.end()) {
         return;
     }
     try {

@@ -29,10 +29,10 @@ class TransferFormController : public QObject {
                    NOTIFY formChanged)
     Q_PROPERTY(QObject* settingsNotifier READ settingsNotifierObject WRITE setSettingsNotifier
                    NOTIFY senderChanged)
-    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier
-                   NOTIFY payeesChanged)
-    Q_PROPERTY(QObject* historyList READ historyListObject WRITE setHistoryList
-                   NOTIFY recentHistoryChanged)
+    Q_PROPERTY(
+        QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY payeesChanged)
+    Q_PROPERTY(QObject* historyList READ historyListObject WRITE setHistoryList NOTIFY
+                   recentHistoryChanged)
 
     // The transfer record as texts: odbiorca, odbiorcaCd, konto, waluta, kwota, tytul1, tytul2,
     // odcinek.
@@ -59,23 +59,23 @@ public:
                            PayeeNotifier* payees, HistoryListNotifier* history,
                            QObject* parent = nullptr);
 
-    QObject* transferNotifierObject() const;
-    QObject* settingsNotifierObject() const;
-    QObject* payeeNotifierObject() const;
-    QObject* historyListObject() const;
+    [[nodiscard]] QObject* transferNotifierObject() const;
+    [[nodiscard]] QObject* settingsNotifierObject() const;
+    [[nodiscard]] QObject* payeeNotifierObject() const;
+    [[nodiscard]] QObject* historyListObject() const;
     void setTransferNotifier(QObject* notifier);
     void setSettingsNotifier(QObject* notifier);
     void setPayeeNotifier(QObject* notifier);
     void setHistoryList(QObject* list);
 
-    QVariantMap form() const;
-    const QString& senderNazwa() const { return m_local.nazwa; }
-    const QString& senderAdres() const { return m_local.adres; }
-    const QString& senderKonto() const { return m_local.konto; }
-    bool wplataGotowkowa() const { return m_local.gotowka; }
-    QStringList payeeAliases() const;
-    QVariantList recentHistory() const;
-    QVariantList calibration() const;
+    [[nodiscard]] QVariantMap form() const;
+    [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
+    [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
+    [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
+    [[nodiscard]] bool wplataGotowkowa() const { return m_local.gotowka; }
+    [[nodiscard]] QStringList payeeAliases() const;
+    [[nodiscard]] QVariantList recentHistory() const;
+    [[nodiscard]] QVariantList calibration() const;
 
     // Edits of the transfer fields, each with the field's whole new text.
     Q_INVOKABLE void editOdbiorca(const QString& text);
@@ -134,7 +134,7 @@ private:
         friend bool operator==(const Payer&, const Payer&) = default;
     };
 
-    Payer storedPayer() const;
+    [[nodiscard]] Payer storedPayer() const;
     void onSettingsPublished();
     void saveSender();
 
