@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
-// The main screen: the navigation rail at the left and the form column beside it.
+// The main screen: the navigation rail at the left and the form column beside it. Fields only
+// show and forward; the rules live in TransferFormController.
 Page {
     id: page
     objectName: "transferFormPage"
     property Item glassBackdrop: backdrop
+    readonly property alias controller: controller
 
     padding: 0
     background: Rectangle {
@@ -17,6 +19,40 @@ Page {
             GradientStop { position: 0.5; color: Theme.colors.surface }
             GradientStop { position: 1; color: Theme.colors.background }
         }
+    }
+
+    TransferFormController {
+        id: controller
+        transferNotifier: TransferForm
+        settingsNotifier: SettingsState
+        payeeNotifier: PayeeState
+        historyList: HistoryList
+        onPreviewRequested: Router.push("/preview")
+        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+        onFormChanged: page._syncFormFromState()
+        onSenderChanged: page._syncSender()
+    }
+
+    // The record and the stored payer data into the fields, only where they differ, so that a
+    // field being typed in keeps its cursor.
+    function _syncFormFromState() {
+        const f = controller.form;
+        odbiorcaField.setText(f.odbiorca);
+        odbiorcaCdField.setText(f.odbiorcaCd);
+        kontoField.setText(f.konto);
+        walutaField.setText(f.waluta);
+        kwotaField.setText(f.kwota);
+        tytul1Field.setText(f.tytul1);
+        tytul2Field.setText(f.tytul2);
+    }
+    function _syncSender() {
+        senderNazwaField.setText(controller.senderNazwa);
+        senderAdresField.setText(controller.senderAdres);
+        senderKontoField.setText(controller.senderKonto);
+    }
+    Component.onCompleted: {
+        _syncSender();
+        _syncFormFromState();
     }
 
     RowLayout {
@@ -38,19 +74,20 @@ Page {
 
         ScrollView {
             id: scroll
+            objectName: "formScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
 
             ColumnLayout {
-                width: scroll.availableWidth
+                id: column
+                x: 16
+                width: scroll.availableWidth - 32
                 spacing: 16
 
                 // Header: badge, title, thin rule.
                 ColumnLayout {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
                     Layout.topMargin: 16
                     spacing: 12
                     RowLayout {
@@ -78,6 +115,270 @@ Page {
                     }
                     Rectangle { Layout.fillWidth: true; height: 1; color: Theme.colors.border }
                 }
+
+                // Payer.
+                AccentCard {
+                    objectName: "senderSection"
+                    Layout.fillWidth: true
+                    stripeColor: Theme.colors.accent
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 10
+                        SectionHeader {
+                            title: "Zleceniodawca"
+                            iconName: "person"
+                            SenderModeTag {
+                                id: senderToggle
+                                objectName: "senderToggle"
+                                cash: controller.wplataGotowkowa
+                                onClicked: controller.toggleWplataGotowkowa()
+                            }
+                        }
+                        FormField {
+                            id: senderNazwaField
+                            objectName: "senderNazwa"
+                            label: "Nazwa"
+                            iconName: "account_circle"
+                            onEdited: (text) => controller.editSenderNazwa(text)
+                        }
+                        FormField {
+                            id: senderAdresField
+                            objectName: "senderAdres"
+                            label: "Adres"
+                            iconName: "location"
+                            maxLines: 2
+                            onEdited: (text) => controller.editSenderAdres(text)
+                        }
+                        // Hidden while paying in cash; it keeps its text meanwhile.
+                        FormField {
+                            id: senderKontoField
+                            objectName: "senderKonto"
+                            visible: !controller.wplataGotowkowa
+                            label: "Nr konta"
+                            iconName: "bank"
+                            onEdited: (text) => controller.editSenderKonto(text)
+                        }
+                    }
+                }
+
+                // Payee.
+                AccentCard {
+                    objectName: "payeeSection"
+                    Layout.fillWidth: true
+                    stripeColor: Theme.colors.secondary
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 10
+                        SectionHeader {
+                            title: "Odbiorca"
+                            iconName: "people"
+                            TextButton {
+                                objectName: "editPayeesButton"
+                                text: "Edytuj"
+                                onClicked: Router.push("/payees")
+                            }
+                        }
+                        Text {
+                            objectName: "noPayees"
+                            visible: controller.payeeAliases.length === 0
+                            Layout.fillWidth: true
+                            text: "Brak odbiorców — dodaj poniżej"
+                            wrapMode: Text.Wrap
+                            font: Theme.fonts.bodyMedium
+                            color: Theme.colors.textMuted
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                        PayeePicker {
+                            id: payeePicker
+                            objectName: "payeePicker"
+                            visible: controller.payeeAliases.length > 0
+                            Layout.fillWidth: true
+                            aliases: controller.payeeAliases
+                            onPicked: (alias) => controller.pickPayee(alias)
+                        }
+                    }
+                }
+
+                // Details.
+                AccentCard {
+                    objectName: "detailsSection"
+                    Layout.fillWidth: true
+                    stripeColor: Theme.colors.accent
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 10
+                        SectionHeader {
+                            title: "Szczegóły przelewu"
+                            iconName: "receipt"
+                            TextButton {
+                                objectName: "clearButton"
+                                text: "Wyczyść"
+                                onClicked: controller.clearAll()
+                            }
+                        }
+                        FormField {
+                            id: odbiorcaField
+                            objectName: "odbiorca"
+                            label: "Odbiorca (linia 1)"
+                            iconName: "person"
+                            onEdited: (text) => controller.editOdbiorca(text)
+                        }
+                        FormField {
+                            id: odbiorcaCdField
+                            objectName: "odbiorcaCd"
+                            label: "Odbiorca (linia 2)"
+                            onEdited: (text) => controller.editOdbiorcaCd(text)
+                        }
+                        FormField {
+                            id: kontoField
+                            objectName: "konto"
+                            label: "Nr konta"
+                            iconName: "credit_card"
+                            onEdited: (text) => {
+                                const shown = controller.editKonto(text);
+                                if (shown !== text) {
+                                    kontoField.setText(shown);
+                                    kontoField.input.cursorPosition = shown.length;
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 10
+                            FormField {
+                                id: walutaField
+                                objectName: "waluta"
+                                Layout.preferredWidth: 1
+                                label: "Waluta"
+                                iconName: "currency_exchange"
+                                onEdited: (text) => controller.editWaluta(text)
+                            }
+                            FormField {
+                                id: kwotaField
+                                objectName: "kwota"
+                                Layout.preferredWidth: 2
+                                label: "Kwota"
+                                iconName: "payments"
+                                onEdited: (text) => controller.editKwota(text)
+                            }
+                        }
+                        FormField {
+                            id: tytul1Field
+                            objectName: "tytul1"
+                            label: "Tytułem (linia 1)"
+                            iconName: "subject"
+                            onEdited: (text) => controller.editTytul1(text)
+                        }
+                        FormField {
+                            id: tytul2Field
+                            objectName: "tytul2"
+                            label: "Tytułem (linia 2)"
+                            onEdited: (text) => controller.editTytul2(text)
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            spacing: 10
+                            ActionTile {
+                                objectName: "quickSaveButton"
+                                Layout.preferredWidth: 1
+                                text: "Zapisz odbiorcę"
+                                iconName: "bookmark_add"
+                                onClicked: controller.quickSavePayee()
+                            }
+                            ActionTile {
+                                objectName: "previewButton"
+                                Layout.preferredWidth: 1
+                                text: "Podgląd"
+                                iconName: "preview"
+                                onClicked: controller.validateAndProceed()
+                            }
+                        }
+                        ActionTile {
+                            objectName: "clearAllButton"
+                            text: "Wyczyść wszystko"
+                            iconName: "delete"
+                            onClicked: controller.clearAll()
+                        }
+                    }
+                }
+
+                CalibrationSection {
+                    controller: controller
+                }
+
+                // Print options.
+                AccentCard {
+                    objectName: "optionsSection"
+                    Layout.fillWidth: true
+                    stripeColor: Theme.colors.secondary
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 10
+                        SectionHeader {
+                            title: "Opcje wydruku"
+                            iconName: "print"
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Repeater {
+                                model: [
+                                    { value: "oba", label: "Oba odcinki" },
+                                    { value: "gorny", label: "Górny" },
+                                    { value: "dolny", label: "Dolny" }
+                                ]
+                                delegate: StubOption {
+                                    required property var modelData
+                                    objectName: "odcinek_" + modelData.value
+                                    text: modelData.label
+                                    selected: controller.form.odcinek === modelData.value
+                                    onClicked: controller.chooseOdcinek(modelData.value)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                AppButton {
+                    objectName: "generateButton"
+                    Layout.fillWidth: true
+                    text: "GENERUJ PDF"
+                    iconName: "pdf"
+                    onClicked: controller.validateAndProceed()
+                }
+
+                // Recent transfers, only when there are any.
+                AccentCard {
+                    objectName: "historySection"
+                    visible: controller.recentHistory.length > 0
+                    Layout.fillWidth: true
+                    stripeColor: Theme.colors.success
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 8
+                        SectionHeader {
+                            title: "Ostatnie przelewy"
+                            iconName: "history"
+                        }
+                        Repeater {
+                            model: controller.recentHistory
+                            delegate: RecentTransferRow {
+                                required property var modelData
+                                required property int index
+                                objectName: "recent" + index
+                                dateText: modelData.data
+                                odbiorca: modelData.odbiorca
+                                kwota: modelData.kwota
+                                onOpened: controller.openFromHistory(index)
+                                onEditRequested: controller.loadFromHistory(index)
+                            }
+                        }
+                    }
+                }
+
+                Item { Layout.fillWidth: true; height: 16 }
             }
         }
     }

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kwitomat
+
+// The print calibration panel: collapsed at first; opened, five sliders whose every move is
+// stored at once. The values come from the settings on every change, never from the panel.
+GlassCard {
+    id: section
+    objectName: "calibrationSection"
+
+    required property TransferFormController controller
+    property bool expanded: false
+
+    Layout.fillWidth: true
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 8
+
+        AbstractButton {
+            id: header
+            objectName: "calibrationHeader"
+            Layout.fillWidth: true
+            implicitHeight: 36
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: "Kalibracja PDF"
+            Accessible.description: section.expanded ? "zwiń" : "rozwiń"
+            Accessible.onPressAction: header.clicked()
+            Keys.onReturnPressed: header.clicked()
+            Keys.onEnterPressed: header.clicked()
+            onClicked: section.expanded = !section.expanded
+
+            background: Rectangle {
+                radius: 8
+                color: "transparent"
+                border.width: header.visualFocus ? 1.5 : 0
+                border.color: Theme.colors.accent
+            }
+            contentItem: RowLayout {
+                spacing: 10
+                AppIcon { iconName: "tune"; size: 18; color: Theme.colors.accentLight }
+                Text {
+                    text: "Kalibracja PDF"
+                    font: Theme.fonts.bodyLarge
+                    color: Theme.colors[Theme.fonts.colorRole("bodyLarge")]
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: "pozycje pól"
+                    font: Theme.fonts.bodyMedium
+                    color: Theme.colors.textMuted
+                }
+                AppIcon {
+                    objectName: "calibrationArrow"
+                    iconName: section.expanded ? "expand_less" : "expand_more"
+                    size: 20
+                }
+            }
+        }
+
+        Rectangle {
+            visible: section.expanded
+            Layout.fillWidth: true
+            height: 1
+            color: Theme.colors.border
+        }
+
+        // A fixed number of rows, so a drag keeps its slider while every step republishes.
+        Repeater {
+            model: section.expanded ? 5 : 0
+            delegate: CalibrationSliderRow {
+                required property int index
+                readonly property var entry: section.controller.calibration[index]
+                objectName: "calibration_" + entry.key
+                label: entry.label
+                value: entry.value
+                from: entry.min
+                to: entry.max
+                valueText: section.controller.formatCalibrationValue(entry.value)
+                onMoved: (value) => section.controller.setCalibration(entry.key, value)
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kwitomat
+
+// One choice of which stubs to print: a check-mark circle and a label; the selected one is
+// tinted with the accent and its label is bold.
+AbstractButton {
+    id: option
+    property bool selected: false
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    implicitHeight: 44
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    checkable: false
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: option.clicked()
+    Keys.onReturnPressed: option.clicked()
+    Keys.onEnterPressed: option.clicked()
+
+    background: Rectangle {
+        radius: 10
+        color: option.selected ? Theme.alpha(Theme.colors.accent, 0.12)
+                               : option.hovered ? Theme.alpha(Theme.colors.textMuted, 0.08) : "transparent"
+        border.width: option.visualFocus ? 2 : 1
+        border.color: option.selected || option.visualFocus ? Theme.colors.accent : Theme.colors.border
+    }
+    contentItem: Item {
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            AppIcon {
+                objectName: option.objectName + "Mark"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: option.selected ? "check_circle" : "radio_unchecked"
+                size: 18
+                color: option.selected ? Theme.colors.accent : Theme.colors.textMuted
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: option.text
+                font: Theme.fonts.inter(12, option.selected ? 700 : 400)
+                color: Theme.colors.textPrimary
+            }
+        }
+    }
+}

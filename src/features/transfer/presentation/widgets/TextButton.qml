@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Kwitomat
+
+// A small text button at the right end of a section's title row.
+AbstractButton {
+    id: button
+    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitHeight: 28
+    leftPadding: 8
+    rightPadding: 8
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
+    background: Rectangle {
+        radius: 6
+        color: button.down ? Theme.alpha(Theme.colors.accent, 0.15)
+                           : button.hovered ? Theme.alpha(Theme.colors.accent, 0.08) : "transparent"
+        border.width: button.visualFocus ? 1.5 : 0
+        border.color: Theme.colors.accent
+    }
+    contentItem: Text {
+        id: label
+        text: button.text
+        verticalAlignment: Text.AlignVCenter
+        font: Theme.fonts.inter(11, 500)
+        color: Theme.colors.textSecondary
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kwitomat
+import KwitomatTest
+
+Item {
+    id: top
+    width: 700
+    height: 700
+
+    property Item glassBackdrop: backdrop
+    Rectangle { id: backdrop; anchors.fill: parent; color: Theme.colors.background }
+
+    Component {
+        id: sectionComponent
+        Item {
+            anchors.fill: parent
+            property alias section: section
+            TransferFormController {
+                id: controller
+                settingsNotifier: SettingsState
+            }
+            CalibrationSection {
+                id: section
+                x: 20
+                y: 20
+                width: 600
+                controller: controller
+            }
+        }
+    }
+
+    UiTestCase {
+        name: "CalibrationSection"
+        root: top
+
+        property var section: null
+
+        function init() {
+            section = create(sectionComponent).section;
+            waitForRendering(section);
+        }
+
+        function valueTexts() {
+            const keys = ["shift_x", "shift_y", "font_size", "offset_y", "cell_w"];
+            return keys.map(k => byName(section, "calibration_" + k + "Value").text);
+        }
+
+        function test_a_startsCollapsedAndOpensWithTheDefaults() {
+            verify(findChild(section, "calibration_font_size") === null, "collapsed at first");
+            compare(byName(section, "calibrationArrow").iconName, "expand_more");
+
+            tap(byName(section, "calibrationHeader"));
+            compare(byName(section, "calibrationArrow").iconName, "expand_less");
+            compare(valueTexts(), ["-2.0", "-1.0", "11.0", "3.5", "5.0"]);
+            const stored = SettingsState.state;
+
+            // The header toggles with the keyboard too; closing changes nothing stored.
+            const header = byName(section, "calibrationHeader");
+            header.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => findChild(section, "calibration_font_size") === null);
+            compare(JSON.stringify(SettingsState.state), JSON.stringify(stored));
+        }
+
+        function test_b_dragStoresTheExactRealAndShowsOneDecimal() {
+            tap(byName(section, "calibrationHeader"));
+            const slider = byName(section, "calibration_font_sizeSlider");
+            waitForRendering(section);
+
+            // Drag the handle a little over a third of the track: 6 + 14 * position.
+            const y = slider.height / 2;
+            const startX = slider.leftPadding + slider.visualPosition * slider.availableWidth;
+            const endX = slider.leftPadding + 0.4321 * slider.availableWidth;
+            mousePress(slider, startX, y);
+            mouseMove(slider, (startX + endX) / 2, y);
+            mouseMove(slider, endX, y);
+            mouseRelease(slider, endX, y);
+
+            const stored = SettingsState.state.font_size;
+            verify(stored > 6 && stored < 20, "stored " + stored);
+            verify(Math.abs(stored - Math.round(stored * 10) / 10) > 1e-9,
+                   "a continuous slider stores the exact real, not a rounded one: " + stored);
+            compare(slider.value, stored);
+            compare(byName(section, "calibration_font_sizeValue").text, stored.toFixed(1));
+        }
+
+        function test_c_keyboardMovesAndStaysInRange() {
+            tap(byName(section, "calibrationHeader"));
+            const slider = byName(section, "calibration_cell_wSlider");
+            slider.forceActiveFocus(Qt.TabFocusReason);
+            for (let i = 0; i < 60; ++i)
+                keyClick(Qt.Key_Left);
+            compare(SettingsState.state.cell_w, 1);
+            compare(byName(section, "calibration_cell_wValue").text, "1.0");
+        }
+    }
+}

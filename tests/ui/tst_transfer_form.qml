@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kwitomat
+import KwitomatTest
+
+Item {
+    id: top
+    width: 1000
+    height: 760
+
+    Component { id: appComponent; KwitomatApp { anchors.fill: parent } }
+
+    UiTestCase {
+        id: tc
+        name: "TransferFormPage"
+        root: top
+
+        property var app: null
+        property var page: null
+
+        function init() {
+            app = create(appComponent);
+            tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
+            page = app.stack.currentItem;
+            compare(page.objectName, "transferFormPage");
+            waitForRendering(page);
+        }
+        function cleanup() {
+            while (Router.pop()) {}
+            TransferForm.reset();
+            SettingsState.update({ nazwa: "", adres: "", konto_zleceniodawcy: "",
+                                   wplata_gotowkowa: true });
+        }
+
+        // Scrolls the form so that the item is on screen, as a user would before clicking.
+        function reveal(item) {
+            const flick = byName(page, "formScroll").contentItem;
+            const p = item.mapToItem(flick.contentItem, 0, 0);
+            flick.contentY = Math.max(0, Math.min(p.y - 40, flick.contentHeight - flick.height));
+            waitForRendering(page);
+        }
+        function input(name) {
+            const field = byName(page, name);
+            reveal(field);
+            return byName(field, name + "Input");
+        }
+        function click(name) {
+            const item = byName(page, name);
+            reveal(item);
+            tap(item);
+            return item;
+        }
+        function typeText(text) {
+            for (const ch of text)
+                keyClick(ch);
+        }
+        function focusField(name) {
+            const field = input(name);
+            mouseClick(field);
+            tryVerify(() => field.activeFocus);
+            return field;
+        }
+
+        function test_payerTagShowsAndStoresTheMode() {
+            const tag = byName(page, "senderToggle");
+            const konto = byName(page, "senderKonto");
+            compare(tag.text, "Gotówka");
+            verify(!konto.visible);
+
+            tap(tag);
+            compare(tag.text, "Przelew");
+            verify(konto.visible);
+            compare(SettingsState.state.wplata_gotowkowa, false);
+
+            tag.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            compare(tag.text, "Gotówka");
+            compare(SettingsState.state.wplata_gotowkowa, true);
+        }
+
+        function test_payerTypingIsStoredAndOutsideChangesArrive() {
+            const nazwa = focusField("senderNazwa");
+            typeText("Jan Kowalski");
+            compare(nazwa.text, "Jan Kowalski");
+            compare(SettingsState.state.nazwa, "Jan Kowalski");
+
+            // Typing in the middle keeps the cursor where the user put it.
+            nazwa.cursorPosition = 3;
+            keyClick("X");
+            compare(nazwa.text, "JanX Kowalski");
+            compare(nazwa.cursorPosition, 4);
+            compare(SettingsState.state.nazwa, "JanX Kowalski");
+
+            // Enter in the address starts a new line.
+            const adres = focusField("senderAdres");
+            typeText("ul. Polna 1");
+            keyClick(Qt.Key_Return);
+            typeText("Warszawa");
+            compare(adres.text, "ul. Polna 1\nWarszawa");
+            compare(SettingsState.state.adres, "ul. Polna 1\nWarszawa");
+
+            // The settings page changes the name: the field follows.
+            SettingsState.update({ nazwa: "Firma" });
+            compare(nazwa.text, "Firma");
+        }
+
+        function test_accountRegroupsWhileTyping() {
+            const konto = focusField("konto");
+            typeText("6110901014000007121981287");
+            compare(konto.text, "6110901014000007121981287", "25 digits stay as typed");
+            keyClick("4");
+            compare(konto.text, "6110 9010 1400 0007 1219 8128 74");
+            compare(konto.cursorPosition, konto.text.length);
+            compare(TransferForm.state.konto, "6110 9010 1400 0007 1219 8128 74");
+
+            // Deleting a digit: 25 digits with their spaces, the cursor stays.
+            konto.cursorPosition = 7; // after "6110 90"
+            keyClick(Qt.Key_Backspace);
+            compare(konto.text, "6110 910 1400 0007 1219 8128 74");
+            compare(konto.cursorPosition, 6);
+            compare(TransferForm.state.konto, "6110 910 1400 0007 1219 8128 74");
+
+            // Inserting a digit there makes 26 digits in the wrong groups: regrouped, and the
+            // cursor goes to the end.
+            konto.cursorPosition = 2;
+            keyClick("5");
+            compare(konto.text, "6151 0910 1400 0007 1219 8128 74");
+            compare(konto.cursorPosition, konto.text.length);
+
+            // Deleting a space: still 26 digits, so the space comes straight back.
+            konto.cursorPosition = 5; // after "6151 "
+            keyClick(Qt.Key_Backspace);
+            compare(konto.text, "6151 0910 1400 0007 1219 8128 74");
+            compare(konto.cursorPosition, konto.text.length);
+            compare(TransferForm.state.konto, "6151 0910 1400 0007 1219 8128 74");
+
+            // With the country prefix the text stays as typed.
+            konto.selectAll();
+            keyClick(Qt.Key_Delete);
+            typeText("PL61109010140000071219812874");
+            compare(konto.text, "PL61109010140000071219812874");
+            compare(TransferForm.state.konto, "PL61109010140000071219812874");
+        }
+
+        function test_transferFieldsFollowTheRecordBothWays() {
+            const odbiorca = focusField("odbiorca");
+            typeText("Abc");
+            odbiorca.cursorPosition = 1;
+            keyClick("x");
+            compare(odbiorca.text, "Axbc");
+            compare(odbiorca.cursorPosition, 2);
+            compare(TransferForm.state.odbiorca, "Axbc");
+
+            const kwota = focusField("kwota");
+            typeText("12,50");
+            compare(TransferForm.state.kwota, "12,50");
+
+            // A change made elsewhere (the history page, say) shows at once.
+            TransferForm.updateTytul1("Czynsz");
+            compare(input("tytul1").text, "Czynsz");
+            TransferForm.reset();
+            compare(odbiorca.text, "");
+            compare(input("waluta").text, "PLN");
+        }
+
+        function test_emptyFormListsEveryFailureInOneNotification() {
+            const depth = Router.depth;
+            click("generateButton");
+            waitForNotification("Brak nazwy odbiorcy\nBrak numeru konta\n"
+                                + "Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu");
+            compare(Router.depth, depth);
+        }
+
+        function test_validTransferOpensThePreview() {
+            focusField("odbiorca");
+            typeText("Jan");
+            focusField("konto");
+            typeText("pl61109010140000071219812874");
+            focusField("kwota");
+            typeText("5");
+            focusField("tytul2");
+            typeText("Tylko druga linia");
+            click("previewButton");
+            tryCompare(Router, "currentPath", "/preview");
+        }
+
+        function test_quickSaveThenPickKeepsCurrencyAndStub() {
+            const empty = PayeeState.payees.length === 0;
+            compare(byName(page, "noPayees").visible, empty);
+            compare(byName(page, "payeePicker").visible, !empty);
+
+            focusField("odbiorca");
+            typeText("Zaklad Energetyczny Polnoc");
+            focusField("konto");
+            typeText("61109010140000071219812874");
+            focusField("kwota");
+            typeText("99,90");
+            click("quickSaveButton");
+            waitForNotification("Odbiorca \"ZAKLAD ENERGETYCZNY \" zapisany");
+
+            const picker = byName(page, "payeePicker");
+            tryVerify(() => picker.visible);
+            compare(picker.count, 1);
+            compare(picker.displayText, "Wybierz z bazy");
+
+            click("clearAllButton");
+            compare(input("odbiorca").text, "");
+            click("odcinek_dolny");
+            focusField("waluta");
+            input("waluta").selectAll();
+            typeText("EUR");
+
+            reveal(picker);
+            tap(picker);
+            tryVerify(() => picker.popup.opened);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !picker.popup.visible);
+            compare(input("odbiorca").text, "Zaklad Energetyczny Polnoc");
+            compare(input("konto").text, "61109010140000071219812874", "as stored, not regrouped");
+            compare(input("kwota").text, "99,90");
+            compare(input("waluta").text, "EUR");
+            compare(TransferForm.state.odcinek, "dolny");
+            verify(byName(page, "odcinek_dolny").selected);
+        }
+
+        function test_clearingKeepsThePayer() {
+            focusField("senderNazwa");
+            typeText("Anna");
+            focusField("odbiorca");
+            typeText("Jan");
+            click("odcinek_gorny");
+            click("clearButton");
+            compare(input("odbiorca").text, "");
+            compare(input("waluta").text, "PLN");
+            verify(byName(page, "odcinek_oba").selected);
+            compare(input("senderNazwa").text, "Anna");
+            compare(SettingsState.state.nazwa, "Anna");
+        }
+
+        function test_stubTilesReactToKeys() {
+            const gorny = byName(page, "odcinek_gorny");
+            reveal(gorny);
+            gorny.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            compare(TransferForm.state.odcinek, "gorny");
+            keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_Return);
+            compare(TransferForm.state.odcinek, "dolny");
+            verify(byName(page, "odcinek_dolny").selected);
+            verify(!gorny.selected);
+        }
+
+        function test_tabFollowsTheReadingOrder() {
+            const order = ["odbiorca", "odbiorcaCd", "konto", "waluta", "kwota", "tytul1", "tytul2"];
+            focusField(order[0]);
+            for (let i = 1; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab);
+                const expected = byName(page, order[i] + "Input");
+                tryVerify(() => expected.activeFocus, 1000, "Tab should reach " + order[i]);
+            }
+            // From the address, Tab leaves the text area instead of typing a tab.
+            const adres = focusField("senderAdres");
+            keyClick(Qt.Key_Tab);
+            verify(!adres.activeFocus);
+            compare(adres.text, "");
+        }
+
+        function test_railOpensTheOtherScreens() {
+            tap(byName(page, "railItem1"));
+            tryCompare(Router, "currentPath", "/payees");
+            Router.pop();
+            tryVerify(() => !app.stack.busy);
+            click("editPayeesButton");
+            tryCompare(Router, "currentPath", "/payees");
+        }
+    }
+}
