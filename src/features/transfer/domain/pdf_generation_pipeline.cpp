@@ -170,6 +170,8 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const PrintJob
         fail(page, e.text());
     } catch (const std::exception& e) {
         fail(page, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        fail(page, u"nieznany błąd"_s);
     }
 }
 
