@@ -1,5 +1,6 @@
 #include "ui/app_container.h"
 
+#include "core/pdf/pdf_generator.h"
 #include "core/router/router.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_mode_notifier.h"
@@ -9,7 +10,9 @@
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/data/transfer_repository.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "platform/desktop_document_hand_off.h"
 #include "platform/window_utils.h"
 #include "ui/notification_queue.h"
 
@@ -124,6 +127,24 @@ TitleBarSync* AppContainer::titleBar() {
             std::make_unique<TitleBarSync>(*appThemeModeProvider(), m_options.titleBarBackend);
     }
     return m_titleBar.get();
+}
+
+PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
+    if (!m_pipeline) {
+        if (!m_options.documentHandOff) {
+            m_options.documentHandOff = std::make_shared<DesktopDocumentHandOff>();
+        }
+        m_pipeline = std::make_unique<PdfGenerationPipeline>(PdfGenerationPipeline::Dependencies{
+            .render = &PdfGenerator::generate,
+            .recordHistory = PdfGenerationPipeline::recordInto(*settingsStateProvider()),
+            .handOff = m_options.documentHandOff.get(),
+            .documentsDir = m_options.documentsDir,
+            .clock = {},
+        });
+        connect(m_pipeline.get(), &PdfGenerationPipeline::notificationRequested, notifications(),
+                &NotificationQueue::show);
+    }
+    return m_pipeline.get();
 }
 
 void AppContainer::attachTo(QQmlEngine& engine) {

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -14,10 +13,12 @@ namespace kwitomat {
 
 class AppTheme;
 class AppThemeModeNotifier;
+class DocumentHandOff;
 class HistoryListNotifier;
 class NotificationQueue;
 class PayeeNotifier;
 class PayeeRepository;
+class PdfGenerationPipeline;
 class Router;
 class SettingsNotifier;
 class SettingsRepository;
@@ -37,6 +38,8 @@ public:
         std::function<QString()> documentsDir;
         // The title-bar call; unset means WindowUtils::setTitleBarDarkMode.
         TitleBarBackend titleBarBackend;
+        // Where saved PDFs are handed over; unset means the desktop's default viewer.
+        std::shared_ptr<DocumentHandOff> documentHandOff;
     };
 
     explicit AppContainer(Options options = {}, QObject* parent = nullptr);
@@ -56,6 +59,8 @@ public:
     Router* routerProvider();
     NotificationQueue* notifications();
     TitleBarSync* titleBar();
+    // Outlives every preview page, so a run goes on when its page is closed.
+    PdfGenerationPipeline* pdfGenerationPipeline();
 
     const Options& options() const { return m_options; }
 
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<TitleBarSync> m_titleBar;
     std::unique_ptr<Router> m_router;
     std::unique_ptr<NotificationQueue> m_notifications;
+    std::unique_ptr<PdfGenerationPipeline> m_pipeline;
 };
 
 } // namespace kwitomat

@@ -1,5 +1,6 @@
 #include "core/theme/app_fonts.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
 
@@ -22,12 +23,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace kwitomat {
 
 // What a test sees of its throwaway world (QML singleton TestSupport in "KwitomatTest").
-class TestSupport : public QObject {
+class TestSupport : public QObject, public DocumentHandOff {
     Q_OBJECT
     Q_PROPERTY(QString homeDir READ homeDir CONSTANT)
     Q_PROPERTY(QString documentsDir READ documentsDir CONSTANT)
     Q_PROPERTY(QVariantList titleBarCalls READ titleBarCalls NOTIFY titleBarCallsChanged)
     Q_PROPERTY(QStringList notificationTexts READ notificationTexts NOTIFY notificationTextsChanged)
+    // Every saved PDF that would have been opened in the desktop's viewer.
+    Q_PROPERTY(QStringList handedOff READ handedOff NOTIFY handedOffChanged)
 
 public:
     explicit TestSupport(QString home, QObject* parent = nullptr)
@@ -37,6 +40,17 @@ public:
     QString documentsDir() const { return m_home + u"/Documents"_s; }
     QVariantList titleBarCalls() const { return m_titleBarCalls; }
     QStringList notificationTexts() const { return m_notifications; }
+    QStringList handedOff() const { return m_handedOff; }
+    // The files in the Documents folder, by name.
+    Q_INVOKABLE QStringList documentsFiles() const {
+        return QDir(documentsDir()).entryList(QDir::Files, QDir::Name);
+    }
+
+    void handOff(const QString& path, const QByteArray& /*bytes*/,
+                 const QString& /*fileName*/) override {
+        m_handedOff.append(path);
+        emit handedOffChanged();
+    }
 
     void recordTitleBar(bool isDark) {
         m_titleBarCalls.append(isDark);
@@ -58,12 +72,14 @@ public:
 signals:
     void titleBarCallsChanged();
     void notificationTextsChanged();
+    void handedOffChanged();
 
 private:
     QString m_home;
     AppContainer* m_container = nullptr;
     QVariantList m_titleBarCalls;
     QStringList m_notifications;
+    QStringList m_handedOff;
 };
 
 // Every test file runs in its own process with a fresh container over a throwaway home.
@@ -94,6 +110,9 @@ public slots:
                 .titleBarBackend = [support](QWindow*, bool isDark) {
                     support->recordTitleBar(isDark);
                 },
+                // Not owned: the engine owns the support object and outlives the container.
+                .documentHandOff =
+                    std::shared_ptr<DocumentHandOff>(std::shared_ptr<void>(), support),
             },
             engine);
         support->setContainer(container);

@@ -3,37 +3,120 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
+// "/preview": the transfer about to be printed, with the amount in words, and the two actions.
+// Everything shown comes from the presenter; the page only lays it out.
 AppPage {
     id: page
     objectName: "previewPage"
     title: "Podgląd"
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 16
+    readonly property PreviewPresenter presenter: PreviewPages.presenterFor(page)
 
-        GlassCard {
+    Connections {
+        target: page.presenter
+        function onCloseRequested() { Router.pop() }
+    }
+    // Left by the back arrow or anything else that pops it: from that moment a run that is
+    // still going treats the page as closed, even while the page slides out.
+    property int _depth: 0
+    Component.onCompleted: _depth = Router.depth
+    Connections {
+        target: Router
+        function onStackChanged() {
+            if (Router.depth < page._depth)
+                page.presenter.pageRemoved()
+        }
+    }
+    StackView.onRemoved: presenter.pageRemoved()
+
+    component PreviewRow: RowLayout {
+        id: row
+        property string label
+        property string value
+        Layout.fillWidth: true
+        spacing: 12
+
+        Text {
+            objectName: "previewLabel"
+            text: row.label
+            Layout.preferredWidth: 96
+            Layout.alignment: Qt.AlignTop
+            font: Qt.font({ family: Theme.fonts.bodyMedium.family,
+                            pixelSize: Theme.fonts.bodyMedium.pixelSize,
+                            weight: Font.Bold })
+            color: Theme.colors[Theme.fonts.colorRole("bodyMedium")]
+        }
+        AppText {
+            objectName: "previewValue"
+            role: "bodyLarge"
+            text: row.value
             Layout.fillWidth: true
-            ColumnLayout {
-                width: parent.width
+            Layout.alignment: Qt.AlignTop
+            wrapMode: Text.Wrap
+        }
+    }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 0
+
+            GlassCard {
+                objectName: "previewCard"
+                Layout.fillWidth: true
+                Layout.margins: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 10
+
+                    AppText {
+                        objectName: "previewHeading"
+                        role: "titleLarge"
+                        text: "Dane przelewu"
+                        Layout.bottomMargin: 6
+                    }
+                    Repeater {
+                        model: page.presenter.rows
+                        delegate: PreviewRow {
+                            required property var modelData
+                            objectName: "previewRow_" + modelData.label
+                            label: modelData.label
+                            value: modelData.value
+                        }
+                    }
+                }
+            }
+
+            // AppButton takes its parent's width, so the buttons sit in a plain column.
+            Column {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.bottomMargin: 16
                 spacing: 12
-                AppText { role: "titleMedium"; text: TransferForm.state.odbiorca || "—" }
-                AppText { role: "bodyMedium"; text: TransferForm.state.kwota + " " + TransferForm.state.waluta }
+
                 AppButton {
                     objectName: "generateButton"
-                    text: "Generuj PDF"
                     iconName: "pdf"
+                    text: page.presenter.generateCaption
+                    // Inert while a document is being made; a press then does nothing.
+                    enabled: !page.presenter.generating
+                    onClicked: page.presenter.generatePdf()
                 }
                 AppButton {
                     objectName: "cancelButton"
-                    text: "Anuluj"
-                    iconName: "close"
                     outlined: true
-                    onClicked: Router.pop()
+                    iconName: "close"
+                    text: "Anuluj"
+                    onClicked: page.presenter.close()
                 }
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }
