@@ -1,5 +1,7 @@
 #include "core/theme/app_fonts.h"
+#include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
@@ -67,6 +69,16 @@ public:
     // meaningful before anything has asked for the settings holder.
     Q_INVOKABLE void storeSettings(const QVariantMap& map) {
         m_container->settingsRepositoryProvider().save(map);
+    }
+
+    // Records a generated transfer the way the generation does (newest first), members in the
+    // order given.
+    Q_INVOKABLE void addHistoryEntry(const QVariantMap& fields, const QStringList& order) {
+        HistoryEntry entry;
+        for (const QString& key : order) {
+            entry.fields.append({key, fields.value(key).toString()});
+        }
+        m_container->settingsStateProvider()->addHistoryEntry(entry);
     }
 
 signals:

@@ -36,9 +36,14 @@ Item {
         // Scrolls the form so that the item is on screen, as a user would before clicking.
         function reveal(item) {
             const flick = byName(page, "formScroll").contentItem;
-            const p = item.mapToItem(flick.contentItem, 0, 0);
-            flick.contentY = Math.max(0, Math.min(p.y - 40, flick.contentHeight - flick.height));
+            // Sections that just appeared are laid out at the next frame.
             waitForRendering(page);
+            tryVerify(() => {
+                const p = item.mapToItem(flick.contentItem, 0, 0);
+                flick.contentY = Math.max(0, Math.min(p.y - 40, flick.contentHeight - flick.height));
+                const inView = item.mapToItem(flick, 0, 0).y;
+                return inView >= 0 && inView + item.height <= flick.height;
+            }, 2000, "cannot scroll to " + item.objectName);
         }
         function input(name) {
             const field = byName(page, name);
@@ -265,6 +270,45 @@ Item {
             keyClick(Qt.Key_Tab);
             verify(!adres.activeFocus);
             compare(adres.text, "");
+        }
+
+        function test_recentTransfersOpenOrReload() {
+            const section = byName(page, "historySection");
+            compare(section.visible, HistoryList.entries.length > 0);
+            for (let i = 1; i <= 6; ++i) {
+                const e = { data: "2026-01-0" + i + " 10:00", odbiorca: "Odbiorca " + i,
+                            konto: "6110901014000007121981287" + (i % 10), waluta: "EUR",
+                            kwota: i + ",00", tytul1: "Tytuł " + i, odcinek: "gorny" };
+                TestSupport.addHistoryEntry(e, Object.keys(e));
+            }
+            // An entry as read from the old delimited form: four keys only.
+            const old = { data: "2026-01-07 10:00", odbiorca: "Stary wpis", konto: "123", kwota: "7,00" };
+            TestSupport.addHistoryEntry(old, Object.keys(old));
+
+            tryVerify(() => section.visible);
+            verify(findChild(page, "recent4") !== null);
+            verify(findChild(page, "recent5") === null, "only the five newest");
+            const first = byName(page, "recent0");
+            compare(first.odbiorca, "Stary wpis");
+            compare(first.kwota, "7,00");
+
+            // The edit icon only reloads; the user stays on the form.
+            const depth = Router.depth;
+            click("recent1Edit");
+            compare(Router.depth, depth);
+            compare(input("odbiorca").text, "Odbiorca 6");
+            compare(input("waluta").text, "EUR");
+            verify(byName(page, "odcinek_gorny").selected);
+
+            // The delimited entry fills three fields and the defaults, then opens the preview.
+            click("recent0Tile");
+            tryCompare(Router, "currentPath", "/preview");
+            compare(TransferForm.state.odbiorca, "Stary wpis");
+            compare(TransferForm.state.konto, "123");
+            compare(TransferForm.state.kwota, "7,00");
+            compare(TransferForm.state.waluta, "PLN");
+            compare(TransferForm.state.odcinek, "oba");
+            compare(TransferForm.state.tytul1, "");
         }
 
         function test_railOpensTheOtherScreens() {
