@@ -173,7 +173,7 @@ Item {
             const depth = Router.depth;
             click("generateButton");
             waitForNotification("Brak nazwy odbiorcy\nBrak numeru konta\n"
-                                + "Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu");
+                                + "Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu", 10000);
             compare(Router.depth, depth);
         }
 
@@ -202,7 +202,8 @@ Item {
             focusField("kwota");
             typeText("99,90");
             click("quickSaveButton");
-            waitForNotification("Odbiorca \"ZAKLAD ENERGETYCZNY \" zapisany");
+            // Queued behind whatever an earlier test left on screen (up to 4 s).
+            waitForNotification("Odbiorca \"ZAKLAD ENERGETYCZNY \" zapisany", 10000);
 
             const picker = byName(page, "payeePicker");
             tryVerify(() => picker.visible);
