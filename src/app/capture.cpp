@@ -17,7 +17,6 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QTimer>
-
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,7 +25,9 @@ namespace kwitomat::capture {
 
 namespace {
 
-QString env(const char* name) { return qEnvironmentVariable(name); }
+QString env(const char* name) {
+    return qEnvironmentVariable(name);
+}
 
 void fail(const QString& message) {
     std::fprintf(stderr, "kwitomat: %s\n", qPrintable(message));
@@ -122,6 +123,8 @@ void start(QQmlApplicationEngine& engine) {
             const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
             std::printf("first_frame_ms=%.1f\n",
                         launchNs > 0 ? static_cast<double>(nowNs - launchNs) / 1e6 : -1.0);
+            // Flushed at once: a child the graphics stack forks must not inherit the buffer.
+            std::fflush(stdout);
             // Resident memory once the first screen has settled.
             QTimer::singleShot(1000, window, [] {
                 std::printf("rss_kb=%ld\n", residentKb());

@@ -50,8 +50,9 @@ void setX11Variant(QWindow* window, bool isDark) {
         }
     }
     const char* value = isDark ? "dark" : "light";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        variantAtom, utf8Atom, 8, static_cast<uint32_t>(std::strlen(value)), value);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), variantAtom, utf8Atom, 8,
+                        static_cast<uint32_t>(std::strlen(value)), value);
     xcb_flush(connection);
 }
 #endif

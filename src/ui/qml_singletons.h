@@ -22,8 +22,7 @@
 
 namespace kwitomat::qml {
 
-template <typename T>
-T* handOut(T* object) {
+template <typename T> T* handOut(T* object) {
     if (object != nullptr) {
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     }

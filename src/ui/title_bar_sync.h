@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
-
 #include <functional>
 
 namespace kwitomat {

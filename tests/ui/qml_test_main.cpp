@@ -15,7 +15,6 @@
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
@@ -119,9 +118,8 @@ public slots:
             AppContainer::Options{
                 .settingsDatabasePath = home + u"/settings.sqlite"_s,
                 .documentsDir = [docs = support->documentsDir()] { return docs; },
-                .titleBarBackend = [support](QWindow*, bool isDark) {
-                    support->recordTitleBar(isDark);
-                },
+                .titleBarBackend = [support](QWindow*,
+                                             bool isDark) { support->recordTitleBar(isDark); },
                 // Not owned: the engine owns the support object and outlives the container.
                 .documentHandOff =
                     std::shared_ptr<DocumentHandOff>(std::shared_ptr<void>(), support),

@@ -25,7 +25,9 @@ const Route* find(const QString& path) {
 
 Router::Router(QObject* parent) : QObject(parent), m_stack{QStringLiteral("/")} {}
 
-std::span<const Route> Router::routes() { return kRoutes; }
+std::span<const Route> Router::routes() {
+    return kRoutes;
+}
 
 QString Router::screenUrl(const QString& path) {
     const Route* route = find(path);
@@ -35,7 +37,9 @@ QString Router::screenUrl(const QString& path) {
     return QStringLiteral("qrc:/Kwitomat/%1.qml").arg(QString::fromUtf16(route->screen));
 }
 
-bool Router::isKnownPath(const QString& path) { return find(path) != nullptr; }
+bool Router::isKnownPath(const QString& path) {
+    return find(path) != nullptr;
+}
 
 bool Router::push(const QString& path) {
     if (!isKnownPath(path)) {

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-
 #include <span>
 
 namespace kwitomat {

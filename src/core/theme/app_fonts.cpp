@@ -23,7 +23,8 @@ Registry& registry() {
 
 QString firstFamily(const QString& resource) {
     const int id = QFontDatabase::addApplicationFont(resource);
-    const QStringList families = id < 0 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families =
+        id < 0 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
     return families.value(0);
 }
 
@@ -48,8 +49,8 @@ void AppFonts::registerBundledFonts() {
         return;
     }
     r.done = true;
-    for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
-                             "Inter-Bold.otf"}) {
+    for (const char* file :
+         {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"}) {
         const QString family = firstFamily(u":/Kwitomat/fonts/"_s + QLatin1String(file));
         if (r.inter.isEmpty()) {
             r.inter = family;
@@ -65,9 +66,13 @@ void AppFonts::registerBundledFonts() {
     }
 }
 
-QString AppFonts::interFamily() { return registry().inter; }
+QString AppFonts::interFamily() {
+    return registry().inter;
+}
 
-QString AppFonts::poppinsFamily() { return registry().poppinsByWeight.value(600); }
+QString AppFonts::poppinsFamily() {
+    return registry().poppinsByWeight.value(600);
+}
 
 QFont AppFonts::inter(int pixelSize, int weight, double letterSpacing) {
     return make(interFamily(), pixelSize, weight, letterSpacing);
@@ -82,12 +87,24 @@ QFont AppFonts::poppins(int pixelSize, int weight, double letterSpacing) {
     return make(family, pixelSize, weight, letterSpacing);
 }
 
-QFont AppFonts::titleLarge() const { return poppins(15, 600, -0.2); }
-QFont AppFonts::titleMedium() const { return inter(13, 500); }
-QFont AppFonts::bodyLarge() const { return inter(13, 400); }
-QFont AppFonts::bodyMedium() const { return inter(12, 400); }
-QFont AppFonts::labelLarge() const { return inter(12, 600); }
-QFont AppFonts::labelSmall() const { return inter(11, 400); }
+QFont AppFonts::titleLarge() const {
+    return poppins(15, 600, -0.2);
+}
+QFont AppFonts::titleMedium() const {
+    return inter(13, 500);
+}
+QFont AppFonts::bodyLarge() const {
+    return inter(13, 400);
+}
+QFont AppFonts::bodyMedium() const {
+    return inter(12, 400);
+}
+QFont AppFonts::labelLarge() const {
+    return inter(12, 600);
+}
+QFont AppFonts::labelSmall() const {
+    return inter(11, 400);
+}
 
 QString AppFonts::colorRole(const QString& role) {
     if (role == u"bodyMedium") {

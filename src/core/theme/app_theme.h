@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QVariantAnimation>
-
 #include <optional>
 
 namespace kwitomat {

@@ -6,7 +6,9 @@ namespace kwitomat {
 
 namespace {
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
+QColor argb(QRgb value) {
+    return QColor::fromRgba(value);
+}
 
 AppThemeColors makeLight() {
     AppThemeColors c;

@@ -36,7 +36,9 @@ QString label(AppThemeMode mode) {
     return QString::fromUtf16(kModes.front().label);
 }
 
-bool isDark(AppThemeMode mode) { return mode != AppThemeMode::Office; }
+bool isDark(AppThemeMode mode) {
+    return mode != AppThemeMode::Office;
+}
 
 AppThemeMode fromKey(const std::optional<QString>& key) {
     if (!key) {

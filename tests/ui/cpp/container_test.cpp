@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,7 +35,8 @@ TEST(AppContainer, HandsOutOneLoadedInstancePerHolder) {
     SettingsRepository(f.dbPath).save({{u"nazwa"_s, u"Jan Kowalski"_s}});
     QFile book(f.dir.filePath(u"baza_adresowa.json"_s));
     ASSERT_TRUE(book.open(QIODevice::WriteOnly));
-    book.write(R"({"ZUS":{"odbiorca":"ZUS","odbiorcaCd":"","konto":"","kwota":"","tytul":"","tytulCd":""}})");
+    book.write(
+        R"({"ZUS":{"odbiorca":"ZUS","odbiorcaCd":"","konto":"","kwota":"","tytul":"","tytulCd":""}})");
     book.close();
 
     auto container = f.make();

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 // Timers and animations need an event loop; QStandardPaths' test mode keeps the real home

@@ -1,7 +1,6 @@
 #include "core/router/router.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +17,8 @@ TEST(Router, StartsAtTheFormPageWithFiveKnownRoutes) {
         EXPECT_TRUE(Router::screenUrl(QString::fromUtf16(route.path))
                         .endsWith(QString::fromUtf16(route.screen) + u".qml"_s));
     }
-    EXPECT_EQ(paths, (QStringList{u"/"_s, u"/payees"_s, u"/settings"_s, u"/preview"_s,
-                                  u"/history"_s}));
+    EXPECT_EQ(paths,
+              (QStringList{u"/"_s, u"/payees"_s, u"/settings"_s, u"/preview"_s, u"/history"_s}));
 }
 
 TEST(Router, PushReplaceAndBackKeepTheStack) {

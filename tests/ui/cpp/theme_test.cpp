@@ -8,9 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,16 +28,15 @@ TEST_P(ThemeModeFromKey, MatchesKeysExactly) {
     EXPECT_EQ(theme_mode::fromKey(GetParam().key), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ThemeModeFromKey,
-    ::testing::Values(KeyCase{"office", u"office"_s, AppThemeMode::Office},
-                      KeyCase{"dark", u"dark"_s, AppThemeMode::Dark},
-                      KeyCase{"capitalised", u"Office"_s, AppThemeMode::Dark},
-                      KeyCase{"padded", u" office"_s, AppThemeMode::Dark},
-                      KeyCase{"empty", u""_s, AppThemeMode::Dark},
-                      KeyCase{"label_not_key", u"Biuro"_s, AppThemeMode::Dark},
-                      KeyCase{"nothing", std::nullopt, AppThemeMode::Dark}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ThemeModeFromKey,
+                         ::testing::Values(KeyCase{"office", u"office"_s, AppThemeMode::Office},
+                                           KeyCase{"dark", u"dark"_s, AppThemeMode::Dark},
+                                           KeyCase{"capitalised", u"Office"_s, AppThemeMode::Dark},
+                                           KeyCase{"padded", u" office"_s, AppThemeMode::Dark},
+                                           KeyCase{"empty", u""_s, AppThemeMode::Dark},
+                                           KeyCase{"label_not_key", u"Biuro"_s, AppThemeMode::Dark},
+                                           KeyCase{"nothing", std::nullopt, AppThemeMode::Dark}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThemeModeFromSettings, EmptyOrIncompleteMapsAreDark) {
     EXPECT_EQ(theme_mode::fromSettings({}), AppThemeMode::Dark);
@@ -56,8 +53,12 @@ TEST(ThemeModeTexts, KeysAndLabelsRoundTrip) {
     EXPECT_EQ(theme_mode::label(AppThemeMode::Office), u"Biuro"_s);
 }
 
-const AppThemeColors& light() { return AppThemeColors::light(); }
-const AppThemeColors& dark() { return AppThemeColors::dark(); }
+const AppThemeColors& light() {
+    return AppThemeColors::light();
+}
+const AppThemeColors& dark() {
+    return AppThemeColors::dark();
+}
 
 TEST(PaletteLerp, EndsAndFlagSwitchHalfway) {
     const struct {
@@ -95,8 +96,8 @@ TEST(PaletteLerp, ChannelsStayInRangeBeyondTheEnds) {
 }
 
 TEST(PaletteLerp, AnythingButAPaletteLeavesItUnchanged) {
-    for (const QVariant& other : {QVariant(), QVariant(42), QVariant(u"dark"_s),
-                                  QVariant::fromValue(QColor(Qt::red))}) {
+    for (const QVariant& other :
+         {QVariant(), QVariant(42), QVariant(u"dark"_s), QVariant::fromValue(QColor(Qt::red))}) {
         EXPECT_EQ(light().lerp(other, 0.7), light());
     }
     EXPECT_EQ(light().lerp(QVariant::fromValue(dark()), 1.0), dark());
