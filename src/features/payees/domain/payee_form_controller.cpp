@@ -1,0 +1,127 @@
+#include "features/payees/domain/payee_form_controller.h"
+
+#include "core/utils/error.h"
+#include "core/utils/iban_validator.h"
+#include "features/payees/domain/payee_notifier.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+PayeeFormController::PayeeFormController(QObject* parent) : QObject(parent) {}
+
+PayeeFormController::PayeeFormController(PayeeNotifier* notifier, QObject* parent)
+    : QObject(parent), m_notifier(notifier) {}
+
+QString PayeeFormController::aliasMessage(const QString& alias) {
+    return alias.trimmed().isEmpty() ? u"Alias jest wymagany"_s : QString();
+}
+
+QString PayeeFormController::kontoMessage(const QString& konto) {
+    // The account is optional; its control digits are left to the transfer form's checks.
+    if (konto.trimmed().isEmpty() || IbanValidator::validate(konto)) {
+        return {};
+    }
+    return u"Nieprawidłowy numer konta"_s;
+}
+
+PayeeModel PayeeFormController::buildPayee(const PayeeModel& typed) {
+    return PayeeModel{
+        .alias = typed.alias.trimmed().toUpper(),
+        .odbiorca = typed.odbiorca.trimmed(),
+        .odbiorcaCd = typed.odbiorcaCd.trimmed(),
+        .konto = IbanValidator::withoutWhitespace(typed.konto),
+        .kwota = typed.kwota.trimmed(),
+        .tytul = typed.tytul.trimmed(),
+        .tytulCd = typed.tytulCd.trimmed(),
+    };
+}
+
+QObject* PayeeFormController::payeeNotifierObject() const {
+    return m_notifier;
+}
+
+void PayeeFormController::setPayeeNotifier(QObject* notifier) {
+    auto* typed = qobject_cast<PayeeNotifier*>(notifier);
+    if (typed == m_notifier) {
+        return;
+    }
+    m_notifier = typed;
+    emit payeeNotifierChanged();
+}
+
+void PayeeFormController::setPayee(const QVariantMap& payee) {
+    m_payee = payee;
+    const auto text = [&payee](const char16_t* key) {
+        return payee.value(QString::fromUtf16(key)).toString();
+    };
+    m_texts = PayeeModel{
+        .alias = text(u"alias"),
+        .odbiorca = text(u"odbiorca"),
+        .odbiorcaCd = text(u"odbiorcaCd"),
+        .konto = text(u"konto"),
+        .kwota = text(u"kwota"),
+        .tytul = text(u"tytul"),
+        .tytulCd = text(u"tytulCd"),
+    };
+    m_aliasError.clear();
+    m_kontoError.clear();
+    emit payeeChanged();
+    emit textsChanged();
+    emit errorsChanged();
+}
+
+QString PayeeFormController::title() const {
+    return editing() ? u"Edytuj odbiorcę"_s : u"Dodaj odbiorcę"_s;
+}
+
+QString PayeeFormController::buttonText() const {
+    return editing() ? u"Zapisz zmiany"_s : u"Dodaj odbiorcę"_s;
+}
+
+void PayeeFormController::setText(QString& field, const QString& text) {
+    if (field == text) {
+        return;
+    }
+    field = text;
+    emit textsChanged();
+}
+
+bool PayeeFormController::save() {
+    // Both checks run every time, so both messages can show at once.
+    const QString aliasError = aliasMessage(m_texts.alias);
+    const QString kontoError = kontoMessage(m_texts.konto);
+    if (aliasError != m_aliasError || kontoError != m_kontoError) {
+        m_aliasError = aliasError;
+        m_kontoError = kontoError;
+        emit errorsChanged();
+    }
+    if (!aliasError.isEmpty() || !kontoError.isEmpty()) {
+        return false;
+    }
+
+    const PayeeModel payee = buildPayee(m_texts);
+    // A guard on the text actually stored; the field check above already covers every
+    // whitespace variant, so this only fires if the two ever disagree.
+    if (!payee.konto.isEmpty() && !IbanValidator::validate(payee.konto)) {
+        emit notificationRequested(u"Niepoprawny numer konta"_s, kNotificationDurationMs, false);
+        return false;
+    }
+    if (m_notifier.isNull()) {
+        return false;
+    }
+    try {
+        m_notifier->save(payee);
+    } catch (const Error& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + e.text(), kNotificationDurationMs, true);
+        return false;
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + QString::fromLocal8Bit(e.what()),
+                                   kNotificationDurationMs, true);
+        return false;
+    }
+    emit closeRequested();
+    return true;
+}
+
+} // namespace kwitomat

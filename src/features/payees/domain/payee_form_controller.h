@@ -1,0 +1,105 @@
+#pragma once
+
+#include "features/payees/data/payee_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+namespace kwitomat {
+
+class PayeeNotifier;
+
+// Everything the payee sheet does besides drawing: it holds the seven texts, runs the alias and
+// account checks when the user saves (never while typing), builds the stored record and saves
+// it through the payee holder. One per open sheet.
+//
+// The sheet closes itself on closeRequested; notifications go out through
+// notificationRequested, so the controller stays free of the window.
+class PayeeFormController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY
+                   payeeNotifierChanged)
+    // The payee to edit as a map of its seven texts; an empty map opens the sheet for a new
+    // one. Setting it fills the texts and clears the messages.
+    Q_PROPERTY(QVariantMap payee READ payee WRITE setPayee NOTIFY payeeChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY payeeChanged)
+    Q_PROPERTY(QString title READ title NOTIFY payeeChanged)
+    Q_PROPERTY(QString buttonText READ buttonText NOTIFY payeeChanged)
+
+    Q_PROPERTY(QString alias READ alias WRITE setAlias NOTIFY textsChanged)
+    Q_PROPERTY(QString odbiorca READ odbiorca WRITE setOdbiorca NOTIFY textsChanged)
+    Q_PROPERTY(QString odbiorcaCd READ odbiorcaCd WRITE setOdbiorcaCd NOTIFY textsChanged)
+    Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY textsChanged)
+    Q_PROPERTY(QString kwota READ kwota WRITE setKwota NOTIFY textsChanged)
+    Q_PROPERTY(QString tytul READ tytul WRITE setTytul NOTIFY textsChanged)
+    Q_PROPERTY(QString tytulCd READ tytulCd WRITE setTytulCd NOTIFY textsChanged)
+
+    // The messages under the two checked fields, from the last save; empty when it passed.
+    Q_PROPERTY(QString aliasError READ aliasError NOTIFY errorsChanged)
+    Q_PROPERTY(QString kontoError READ kontoError NOTIFY errorsChanged)
+
+public:
+    static constexpr int kNotificationDurationMs = 4000;
+
+    explicit PayeeFormController(QObject* parent = nullptr);
+    explicit PayeeFormController(PayeeNotifier* notifier, QObject* parent = nullptr);
+
+    // The field checks, each giving the message to show beneath its field or an empty text.
+    static QString aliasMessage(const QString& alias);
+    static QString kontoMessage(const QString& konto);
+    // The record as stored: every text trimmed, the alias upper-cased in full Unicode, the
+    // account without any whitespace but otherwise as typed ("pl" stays lower-case).
+    static PayeeModel buildPayee(const PayeeModel& typed);
+
+    QObject* payeeNotifierObject() const;
+    void setPayeeNotifier(QObject* notifier);
+    QVariantMap payee() const { return m_payee; }
+    void setPayee(const QVariantMap& payee);
+    bool editing() const { return !m_payee.isEmpty(); }
+    QString title() const;
+    QString buttonText() const;
+
+    const QString& alias() const { return m_texts.alias; }
+    const QString& odbiorca() const { return m_texts.odbiorca; }
+    const QString& odbiorcaCd() const { return m_texts.odbiorcaCd; }
+    const QString& konto() const { return m_texts.konto; }
+    const QString& kwota() const { return m_texts.kwota; }
+    const QString& tytul() const { return m_texts.tytul; }
+    const QString& tytulCd() const { return m_texts.tytulCd; }
+    void setAlias(const QString& text) { setText(m_texts.alias, text); }
+    void setOdbiorca(const QString& text) { setText(m_texts.odbiorca, text); }
+    void setOdbiorcaCd(const QString& text) { setText(m_texts.odbiorcaCd, text); }
+    void setKonto(const QString& text) { setText(m_texts.konto, text); }
+    void setKwota(const QString& text) { setText(m_texts.kwota, text); }
+    void setTytul(const QString& text) { setText(m_texts.tytul, text); }
+    void setTytulCd(const QString& text) { setText(m_texts.tytulCd, text); }
+
+    const QString& aliasError() const { return m_aliasError; }
+    const QString& kontoError() const { return m_kontoError; }
+
+    // Runs both checks; when they pass, stores the record and asks for the sheet to close.
+    // Returns whether the payee was stored. A failed write keeps the sheet open with its texts.
+    Q_INVOKABLE bool save();
+
+signals:
+    void payeeNotifierChanged();
+    void payeeChanged();
+    void textsChanged();
+    void errorsChanged();
+    void closeRequested();
+    void notificationRequested(const QString& text, int durationMs, bool isError);
+
+private:
+    void setText(QString& field, const QString& text);
+
+    QPointer<PayeeNotifier> m_notifier;
+    QVariantMap m_payee;
+    // The texts as typed, in the record's shape.
+    PayeeModel m_texts;
+    QString m_aliasError;
+    QString m_kontoError;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "features/payees/data/payee_model.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace kwitomat {
+
+class PayeeNotifier;
+
+// The payee list page's rows: the published book sorted by alias and narrowed by the search
+// text. It follows every new book with row insertions and removals rather than a reset, so
+// the list keeps its scroll position and only the changed tiles are rebuilt.
+class PayeeListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY
+                   payeeNotifierChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The book holds no payee at all (the empty state); a search that finds nothing is not.
+    Q_PROPERTY(bool bookEmpty READ bookEmpty NOTIFY bookEmptyChanged)
+
+public:
+    enum Role {
+        AliasRole = Qt::UserRole + 1,
+        OdbiorcaRole,
+        KwotaRole,
+        InitialRole,
+        // The whole record as a map, for the edit sheet.
+        PayeeRole,
+    };
+    Q_ENUM(Role)
+
+    static constexpr int kErrorDurationMs = 4000;
+
+    explicit PayeeListModel(QObject* parent = nullptr);
+    explicit PayeeListModel(PayeeNotifier* notifier, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QObject* payeeNotifierObject() const;
+    void setPayeeNotifier(QObject* notifier);
+    const QString& filter() const { return m_filter; }
+    void setFilter(const QString& filter);
+    int count() const { return static_cast<int>(m_rows.size()); }
+    bool bookEmpty() const { return m_bookEmpty; }
+
+    // The confirmed delete of the tile's payee. The tile goes when the new book is published;
+    // a failed write keeps it and asks for an error notification.
+    Q_INVOKABLE void remove(const QString& alias);
+    // The confirmation question for a payee, quoting its alias.
+    Q_INVOKABLE static QString deleteQuestion(const QString& alias);
+
+signals:
+    void payeeNotifierChanged();
+    void filterChanged();
+    void countChanged();
+    void bookEmptyChanged();
+    void notificationRequested(const QString& text, int durationMs, bool isError);
+
+private:
+    void rebuild();
+
+    QPointer<PayeeNotifier> m_notifier;
+    QString m_filter;
+    QList<PayeeModel> m_rows;
+    bool m_bookEmpty = true;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,224 @@
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/domain/payee_form_controller.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "store_fixture.h"
+#include "support/qt_printers.h"
+
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+using kwitomat::PayeeFormController;
+using kwitomat::PayeeModel;
+using kwitomat::PayeeNotifier;
+using kwitomat::PayeeRepository;
+using kwitomat::testing::SignalCounter;
+using kwitomat::testing::StoreFixture;
+
+namespace kwitomat {
+// Found by GoogleTest through the record's namespace.
+void PrintTo(const PayeeModel& p, std::ostream* os);
+void PrintTo(const PayeeModel& p, std::ostream* os) {
+    *os << '{';
+    for (const QString* f :
+         {&p.alias, &p.odbiorca, &p.odbiorcaCd, &p.konto, &p.kwota, &p.tytul, &p.tytulCd}) {
+        *os << '"' << f->toStdString() << "\" ";
+    }
+    *os << '}';
+}
+} // namespace kwitomat
+
+namespace {
+
+const QString kValid = u"61109010140000071219812874"_s;
+// Right shape, wrong control digits: the sheet stores it, the transfer form rejects it later.
+const QString kWrongControl = u"61109010140000071219812875"_s;
+
+// A sheet's controller over a real book in a throwaway Documents folder.
+class PayeeSheet : public StoreFixture {
+protected:
+    void SetUp() override {
+        QDir().mkpath(documentsDir());
+        notifier.loadAll();
+        QObject::connect(&sheet, &PayeeFormController::notificationRequested,
+                         [this](const QString& text) { notifications.append(text); });
+    }
+
+    QStringList aliases() const {
+        QStringList out;
+        for (const PayeeModel& p : notifier.state()) {
+            out.append(p.alias);
+        }
+        return out;
+    }
+
+    PayeeRepository repo{[this] { return documentsDir(); }};
+    PayeeNotifier notifier{repo};
+    PayeeFormController sheet{&notifier};
+    SignalCounter closed{&sheet, &PayeeFormController::closeRequested};
+    QStringList notifications;
+};
+
+TEST(PayeeSheetMode, TitleAndButtonFollowTheGivenPayee) {
+    PayeeFormController sheet;
+    EXPECT_FALSE(sheet.editing());
+    EXPECT_EQ(sheet.title(), u"Dodaj odbiorcę"_s);
+    EXPECT_EQ(sheet.buttonText(), u"Dodaj odbiorcę"_s);
+    EXPECT_EQ(sheet.alias(), u""_s);
+
+    const PayeeModel stored{u"CZYNSZ"_s,  u"Spółdzielnia"_s, u"ul. Długa 1"_s, kValid,
+                            u"1250,00"_s, u"Czynsz"_s,       u"marzec"_s};
+    sheet.setPayee(stored.toVariantMap());
+    EXPECT_TRUE(sheet.editing());
+    EXPECT_EQ(sheet.title(), u"Edytuj odbiorcę"_s);
+    EXPECT_EQ(sheet.buttonText(), u"Zapisz zmiany"_s);
+    EXPECT_EQ((PayeeModel{sheet.alias(), sheet.odbiorca(), sheet.odbiorcaCd(), sheet.konto(),
+                          sheet.kwota(), sheet.tytul(), sheet.tytulCd()}),
+              stored);
+}
+
+TEST(PayeeSheetChecks, MessagesForAliasAndAccount) {
+    struct Case {
+        QString alias;
+        QString konto;
+        QString aliasError;
+        QString kontoError;
+    };
+    const QString required = u"Alias jest wymagany"_s;
+    const QString badKonto = u"Nieprawidłowy numer konta"_s;
+    const Case cases[] = {
+        {u""_s, u""_s, required, u""_s},
+        {u" \t "_s, u""_s, required, u""_s},
+        {u"a"_s, u"   "_s, u""_s, u""_s},
+        {u"a"_s, kValid, u""_s, u""_s},
+        {u"a"_s, kWrongControl, u""_s, u""_s},
+        {u"a"_s, u"6110 9010 1400 0007 1219 8128 74"_s, u""_s, u""_s},
+        {u"a"_s, u"pl"_s + kValid, u""_s, u""_s},
+        {u"a"_s, u" PL "_s + kValid + u" "_s, u""_s, u""_s},
+        {u"a"_s, kValid.left(25), u""_s, badKonto},
+        {u"a"_s, kValid + u"0"_s, u""_s, badKonto},
+        {u"a"_s, u"DE"_s + kValid, u""_s, badKonto},
+        {u"a"_s, u"6110901014000007121981287O"_s, u""_s, badKonto},
+        {u""_s, u"123"_s, required, badKonto},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alias.toStdString() + " / " + c.konto.toStdString());
+        EXPECT_EQ(PayeeFormController::aliasMessage(c.alias), c.aliasError);
+        EXPECT_EQ(PayeeFormController::kontoMessage(c.konto), c.kontoError);
+    }
+}
+
+TEST(PayeeSheetRecord, StoredTrimmedWithAliasUpperCaseAndAccountWithoutWhitespace) {
+    struct Case {
+        const char* why;
+        PayeeModel typed;
+        PayeeModel stored;
+    };
+    const Case cases[] = {
+        {"every text trimmed, inner spaces kept",
+         {u"  czynsz  "_s, u" Jan  Kowalski "_s, u"\tul. Długa 1 "_s, u" "_s + kValid,
+          u" 1250,00 "_s, u" Opłata  za lokal "_s, u" marzec\n"_s},
+         {u"CZYNSZ"_s, u"Jan  Kowalski"_s, u"ul. Długa 1"_s, kValid, u"1250,00"_s,
+          u"Opłata  za lokal"_s, u"marzec"_s}},
+        {"Polish letters upper-cased", {.alias = u"żółta łódź"_s}, {.alias = u"ŻÓŁTA ŁÓDŹ"_s}},
+        {"full Unicode upper-casing", {.alias = u"straße"_s}, {.alias = u"STRASSE"_s}},
+        {"account spaces and tabs gone, lower-case prefix kept",
+         {.alias = u"A"_s, .konto = u"pl61 1090\t1014 0000 0712 1981 2874"_s},
+         {.alias = u"A"_s, .konto = u"pl61109010140000071219812874"_s}},
+        {"amount not checked",
+         {.alias = u"A"_s, .kwota = u" dużo "_s},
+         {.alias = u"A"_s, .kwota = u"dużo"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(PayeeFormController::buildPayee(c.typed), c.stored);
+    }
+}
+
+TEST_F(PayeeSheet, ASavedPayeeReachesTheBookAndTheFileAndClosesTheSheet) {
+    sheet.setAlias(u" czynsz "_s);
+    sheet.setOdbiorca(u"Spółdzielnia"_s);
+    sheet.setKonto(u"6110 9010 1400 0007 1219 8128 74"_s);
+    sheet.setKwota(u"1250,00"_s);
+
+    EXPECT_TRUE(sheet.save());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(notifications.isEmpty());
+    ASSERT_EQ(notifier.state().size(), 1);
+    EXPECT_EQ(notifier.state().at(0), (PayeeModel{.alias = u"CZYNSZ"_s,
+                                                  .odbiorca = u"Spółdzielnia"_s,
+                                                  .konto = kValid,
+                                                  .kwota = u"1250,00"_s}));
+    EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll(), notifier.state());
+}
+
+TEST_F(PayeeSheet, FailedChecksShowBothMessagesStoreNothingAndKeepTheSheetOpen) {
+    SignalCounter errorsChanged(&sheet, &PayeeFormController::errorsChanged);
+    sheet.setAlias(u"   "_s);
+    sheet.setKonto(u"12 34"_s);
+    EXPECT_EQ(errorsChanged.count(), 0) << "no check runs while typing";
+
+    EXPECT_FALSE(sheet.save());
+    EXPECT_EQ(sheet.aliasError(), u"Alias jest wymagany"_s);
+    EXPECT_EQ(sheet.kontoError(), u"Nieprawidłowy numer konta"_s);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(QFile::exists(bookPath()));
+    EXPECT_TRUE(notifier.state().isEmpty());
+
+    sheet.setAlias(u"gaz"_s);
+    EXPECT_EQ(sheet.aliasError(), u"Alias jest wymagany"_s) << "messages stay until the next save";
+    EXPECT_FALSE(sheet.save());
+    EXPECT_EQ(sheet.aliasError(), u""_s);
+    EXPECT_EQ(sheet.kontoError(), u"Nieprawidłowy numer konta"_s);
+
+    sheet.setKonto({});
+    EXPECT_TRUE(sheet.save());
+    EXPECT_EQ(sheet.kontoError(), u""_s);
+    EXPECT_EQ(aliases(), QStringList{u"GAZ"_s});
+    EXPECT_EQ(notifier.state().at(0).konto, u""_s) << "an empty account is accepted";
+}
+
+TEST_F(PayeeSheet, AnAliasInAnotherCaseReplacesAndANewAliasAddsBesideTheOld) {
+    notifier.save({u"GAZ"_s, u"Stary"_s, {}, {}, {}, {}, {}});
+    notifier.save({u"PRĄD"_s, u"Elektrownia"_s, {}, {}, {}, {}, {}});
+
+    sheet.setAlias(u"gaz"_s);
+    sheet.setOdbiorca(u"Nowy"_s);
+    ASSERT_TRUE(sheet.save());
+    EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s})) << "replaced in place";
+    EXPECT_EQ(notifier.state().at(0).odbiorca, u"Nowy"_s);
+
+    PayeeFormController edit{&notifier};
+    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setAlias(u"Prąd domowy"_s);
+    ASSERT_TRUE(edit.save());
+    EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s, u"PRĄD DOMOWY"_s}));
+    EXPECT_EQ(notifier.state().at(2).odbiorca, u"Elektrownia"_s);
+}
+
+TEST_F(PayeeSheet, AStoreThatCannotWriteKeepsTheSheetOpenWithItsTextsAndSaysWhy) {
+    ASSERT_TRUE(QDir().mkpath(bookPath() + u"/zajete"_s));
+    sheet.setAlias(u"woda"_s);
+    sheet.setTytul(u"Rachunek"_s);
+
+    EXPECT_FALSE(sheet.save());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(sheet.alias(), u"woda"_s);
+    EXPECT_EQ(sheet.tytul(), u"Rachunek"_s);
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_TRUE(notifications.at(0).startsWith(u"Błąd zapisu: "_s))
+        << notifications.at(0).toStdString();
+    EXPECT_TRUE(notifier.state().isEmpty());
+}
+
+TEST_F(PayeeSheet, ADamagedBookIsNeverOverwrittenBySaving) {
+    writeBytes(bookPath(), R"({"A":{"konto":5}})");
+    PayeeRepository fresh{[this] { return documentsDir(); }};
+    PayeeNotifier freshNotifier{fresh};
+    PayeeFormController onDamaged{&freshNotifier};
+    onDamaged.setAlias(u"B"_s);
+
+    EXPECT_FALSE(onDamaged.save());
+    EXPECT_EQ(readBytes(bookPath()), QByteArray(R"({"A":{"konto":5}})"));
+}
+
+} // namespace
