@@ -92,6 +92,24 @@ void writePng(QQuickWindow* window, const QString& path) {
     QCoreApplication::exit(0);
 }
 
+// KWITOMAT_CAPTURE_CALL names a function of the open screen to run before the picture (a
+// sheet or a dialog), with KWITOMAT_CAPTURE_ARG as its one argument (JSON, null when unset).
+void callOnScreen(QQuickWindow* window) {
+    const QString call = env("KWITOMAT_CAPTURE_CALL");
+    if (call.isEmpty()) {
+        return;
+    }
+    QObject* stack = window->findChild<QObject*>(u"screenStack"_s);
+    auto* screen = stack != nullptr ? stack->property("currentItem").value<QObject*>() : nullptr;
+    const QVariant arg = QJsonDocument::fromJson(env("KWITOMAT_CAPTURE_ARG").toUtf8()).toVariant();
+    QVariant result;
+    if (screen == nullptr ||
+        !QMetaObject::invokeMethod(screen, call.toUtf8().constData(),
+                                   Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arg))) {
+        std::fprintf(stderr, "kwitomat: the screen has no function %s\n", qPrintable(call));
+    }
+}
+
 } // namespace
 
 void prepare(AppContainer& container) {
@@ -139,6 +157,7 @@ void start(QQmlApplicationEngine& engine) {
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
             QObject::disconnect(*connection);
+            callOnScreen(window);
             QTimer::singleShot(800, window, [window, screenshot] { writePng(window, screenshot); });
         });
     }

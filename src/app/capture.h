@@ -11,6 +11,8 @@ class AppContainer;
 //                                    (throwaway) stores before the window opens
 //   KWITOMAT_SCREENSHOT=out.png      opens KWITOMAT_ROUTE (default "/"), waits for the
 //                                    transitions, writes the window's picture and quits
+//   KWITOMAT_CAPTURE_CALL=name       with KWITOMAT_SCREENSHOT: runs that function of the open
+//                                    screen first (KWITOMAT_CAPTURE_ARG: its JSON argument)
 //   KWITOMAT_STARTUP_PROBE=1         prints the time from KWITOMAT_LAUNCH_NS (launch, in ns
 //                                    since the epoch) to the first frame and the resident
 //                                    memory, then quits

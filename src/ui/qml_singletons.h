@@ -8,6 +8,8 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/app_theme_colors.h"
 #include "core/theme/app_theme_mode_notifier.h"
+#include "features/payees/domain/payee_form_controller.h"
+#include "features/payees/domain/payee_list_model.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
@@ -151,6 +153,19 @@ struct AppFontsType {
     Q_GADGET
     QML_FOREIGN(kwitomat::AppFonts)
     QML_ANONYMOUS
+};
+
+// The payee list page and its sheet create their own.
+struct PayeeListModelType {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PayeeListModel)
+    QML_NAMED_ELEMENT(PayeeListModel)
+};
+
+struct PayeeFormControllerType {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PayeeFormController)
+    QML_NAMED_ELEMENT(PayeeFormController)
 };
 
 } // namespace kwitomat::qml

@@ -7,6 +7,7 @@
 #include "ui/notification_queue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
@@ -78,6 +79,18 @@ public:
             entry.fields.append({key, fields.value(key).toString()});
         }
         m_container->settingsStateProvider()->addHistoryEntry(entry);
+    }
+
+    // A file of the Documents folder as UTF-8 text; empty when it cannot be read.
+    Q_INVOKABLE QString readDocument(const QString& name) const {
+        QFile file(documentsDir() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Lays a file into the Documents folder, as a previous run or the user would have.
+    Q_INVOKABLE bool writeDocument(const QString& name, const QString& text) const {
+        QFile file(documentsDir() + u'/' + name);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(text.toUtf8()) == text.toUtf8().size();
     }
 
 signals:

@@ -1,25 +1,168 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Kwitomat
 
-// Bottom sheet for adding or editing a payee.
+// The sheet that adds a payee (payee: null) or edits one (payee: its map). It rises from the
+// bottom of the window, as tall as its content allows, and closes on a tap outside, a drag
+// down, Escape, or after a successful save. The checks and the stored record are the
+// controller's; each opening gets a fresh sheet, so a dismissed one forgets what was typed.
 Drawer {
     id: sheet
     objectName: "payeeFormSheet"
+
+    property var payee: null
+    readonly property alias controller: form
+
     edge: Qt.BottomEdge
     modal: true
-    width: parent ? parent.width : 400
-    height: Math.min(parent ? parent.height * 0.8 : 480, 480)
+    interactive: true
+    // On a wide window the fields keep a readable width; the sheet stays centred.
+    width: Math.min(parent ? parent.width : 640, 640)
+    x: parent ? (parent.width - width) / 2 : 0
+    height: Math.min(parent ? parent.height : 720,
+                     content.implicitHeight + topPadding + bottomPadding)
+    padding: 0
+    // Fields stay visible above an on-screen keyboard; there is none on a desktop.
+    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+
+    PayeeFormController {
+        id: form
+        objectName: "payeeFormController"
+        payeeNotifier: PayeeState
+        payee: sheet.payee ? sheet.payee : ({})
+        onCloseRequested: sheet.close()
+        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+    }
 
     background: Rectangle {
+        objectName: "sheetBackground"
         color: Theme.colors.surface
         radius: 16
-        // Square bottom corners: the lower half is covered by a plain box.
+        // Only the top corners are round: the lower half is covered by a plain box.
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: parent.radius
             color: parent.color
+        }
+    }
+
+    onOpened: aliasField.forceActiveFocus()
+
+    contentItem: Flickable {
+        id: content
+        objectName: "sheetContent"
+        implicitHeight: column.implicitHeight
+        contentHeight: column.implicitHeight
+        contentWidth: width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Accessible.role: Accessible.Dialog
+        Accessible.name: form.title
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: content.width
+            spacing: 12
+
+            // Enter in any field saves, as the button does.
+            Keys.onReturnPressed: form.save()
+            Keys.onEnterPressed: form.save()
+
+            Rectangle {
+                objectName: "dragHandle"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 10
+                implicitWidth: 36
+                implicitHeight: 4
+                radius: 2
+                color: Theme.colors.textMuted
+            }
+
+            AppText {
+                objectName: "sheetTitle"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 4
+                role: "titleLarge"
+                text: form.title
+                Accessible.role: Accessible.Heading
+            }
+
+            CustomTextField {
+                id: aliasField
+                objectName: "aliasField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Alias"
+                text: form.alias
+                errorText: form.aliasError
+                onEdited: text => form.alias = text
+            }
+            CustomTextField {
+                objectName: "odbiorcaField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Nazwa odbiorcy (linia 1)"
+                text: form.odbiorca
+                onEdited: text => form.odbiorca = text
+            }
+            CustomTextField {
+                objectName: "odbiorcaCdField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Nazwa odbiorcy (linia 2)"
+                text: form.odbiorcaCd
+                onEdited: text => form.odbiorcaCd = text
+            }
+            CustomTextField {
+                objectName: "kontoField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Numer konta (26 cyfr)"
+                keyboard: "number"
+                text: form.konto
+                errorText: form.kontoError
+                onEdited: text => form.konto = text
+            }
+            CustomTextField {
+                objectName: "kwotaField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Kwota (np. 1250,00)"
+                keyboard: "number"
+                text: form.kwota
+                onEdited: text => form.kwota = text
+            }
+            CustomTextField {
+                objectName: "tytulField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Tytułem (linia 1)"
+                text: form.tytul
+                onEdited: text => form.tytul = text
+            }
+            CustomTextField {
+                objectName: "tytulCdField"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                label: "Tytułem (linia 2)"
+                text: form.tytulCd
+                onEdited: text => form.tytulCd = text
+            }
+
+            AppButton {
+                objectName: "savePayeeButton"
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.topMargin: 4
+                Layout.bottomMargin: 20
+                iconName: "save"
+                text: form.buttonText
+                onClicked: form.save()
+            }
         }
     }
 }

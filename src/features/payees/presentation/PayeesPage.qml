@@ -1,8 +1,312 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Kwitomat
 
+// The payee book: a search field and one tile per payee in the order of the aliases' UTF-16
+// code units, or the empty state while the book holds nobody. The page keeps no state of its
+// own: the list follows every book the payee holder publishes.
+//
+// Keyboard: Ctrl+N adds, Ctrl+F searches, arrows pick a tile, Enter edits it, Delete asks to
+// delete it; Down in the search field moves into the listView.
 AppPage {
+    id: page
     objectName: "payeesPage"
     title: "Odbiorcy"
+
+    readonly property alias payees: bookModel
+    readonly property alias list: listView
+
+    PayeeListModel {
+        id: bookModel
+        objectName: "payeeListModel"
+        payeeNotifier: PayeeState
+        filter: searchInput.text
+        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+    }
+
+    topBar.actions: [
+        ToolButton {
+            objectName: "addPayeeButton"
+            width: 40
+            height: 40
+            padding: 10
+            contentItem: AppIcon { iconName: "add"; size: 20 }
+            ToolTip.visible: hovered
+            ToolTip.delay: 400
+            ToolTip.text: "Dodaj odbiorcę (Ctrl+N)"
+            Accessible.name: "Dodaj odbiorcę"
+            Accessible.onPressAction: clicked()
+            onClicked: page._showForm(null)
+        }
+    ]
+
+    Shortcut {
+        sequences: [StandardKey.New]
+        enabled: page.StackView.status === StackView.Active && !page._overlayOpen
+        onActivated: page._showForm(null)
+    }
+    Shortcut {
+        sequences: [StandardKey.Find]
+        enabled: page.StackView.status === StackView.Active && !page._overlayOpen
+                 && !bookModel.bookEmpty
+        onActivated: searchInput.forceActiveFocus()
+    }
+
+    // The sheet or the confirmation is up: the page's shortcuts wait.
+    property bool _overlayOpen: false
+
+    // Opens a fresh sheet for the payee (a map), or for a new payee when given null.
+    function _showForm(payee) {
+        // A desktop has no haptic device, so the feedback asked for here is nothing.
+        const sheet = sheetComponent.createObject(page, { payee: payee });
+        page._overlayOpen = true;
+        sheet.open();
+        return sheet;
+    }
+
+    function _confirmDelete(alias) {
+        confirmDialog.alias = alias;
+        confirmDialog.open();
+    }
+
+    Component {
+        id: sheetComponent
+        PayeeFormSheet {
+            parent: page.Overlay.overlay
+            onClosed: {
+                page._overlayOpen = false;
+                listView.forceActiveFocus();
+                destroy();
+            }
+        }
+    }
+
+    Dialog {
+        id: confirmDialog
+        objectName: "deletePayeeDialog"
+        property string alias
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 400, 400)
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: "Usunąć odbiorcę?"
+        onOpened: cancelButton.forceActiveFocus()
+        onAboutToShow: page._overlayOpen = true
+        onClosed: {
+            page._overlayOpen = false;
+            listView.forceActiveFocus();
+        }
+
+        background: Rectangle {
+            color: Theme.colors.surface
+            radius: 16
+            border.width: 1
+            border.color: Theme.colors.border
+        }
+        header: AppText {
+            objectName: "deleteDialogTitle"
+            padding: 24
+            bottomPadding: 8
+            role: "titleLarge"
+            text: confirmDialog.title
+            Accessible.role: Accessible.Heading
+        }
+        contentItem: AppText {
+            objectName: "deleteDialogText"
+            role: "bodyLarge"
+            wrapMode: Text.Wrap
+            text: bookModel.deleteQuestion(confirmDialog.alias)
+        }
+        footer: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            Button {
+                id: cancelButton
+                objectName: "cancelDeleteButton"
+                Layout.bottomMargin: 12
+                flat: true
+                text: "Anuluj"
+                font: Theme.fonts.inter(11, 500)
+                Material.foreground: Theme.colors.textSecondary
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: confirmDialog.close()
+            }
+            Button {
+                objectName: "confirmDeleteButton"
+                Layout.bottomMargin: 12
+                Layout.rightMargin: 16
+                flat: true
+                text: "Usuń"
+                font: Theme.fonts.inter(11, 500)
+                Material.foreground: Theme.colors.error
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: {
+                    const alias = confirmDialog.alias;
+                    // The dialog goes first; the tile leaves when the new book is published.
+                    confirmDialog.close();
+                    Qt.callLater(() => bookModel.remove(alias));
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: !bookModel.bookEmpty
+
+        Rectangle {
+            id: searchBox
+            objectName: "payeeSearchBox"
+            Layout.fillWidth: true
+            Layout.margins: 16
+            Layout.bottomMargin: 8
+            implicitHeight: 40
+            radius: 10
+            color: Theme.colors.inputFill
+            border.width: searchInput.activeFocus ? 1.5 : 1
+            border.color: searchInput.activeFocus ? Theme.colors.accent : Theme.colors.border
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 4
+                spacing: 8
+
+                AppIcon {
+                    iconName: "search"
+                    size: 18
+                    color: Theme.colors.textMuted
+                }
+                TextField {
+                    id: searchInput
+                    objectName: "payeeSearchField"
+                    Layout.fillWidth: true
+                    background: null
+                    padding: 0
+                    verticalAlignment: TextInput.AlignVCenter
+                    placeholderText: "Szukaj po aliasie, nazwie lub numerze konta"
+                    placeholderTextColor: Theme.colors.textHint
+                    font: Theme.fonts.inter(13, 400)
+                    color: Theme.colors.textPrimary
+                    selectionColor: Theme.alpha(Theme.colors.accent, 0.35)
+                    selectedTextColor: Theme.colors.textPrimary
+                    Accessible.name: "Szukaj odbiorcy"
+                    Keys.onEscapePressed: event => {
+                        if (text !== "") {
+                            clear();
+                        } else {
+                            event.accepted = false;
+                        }
+                    }
+                    Keys.onDownPressed: listView.forceActiveFocus()
+                    Keys.onReturnPressed: listView.forceActiveFocus()
+                }
+                ToolButton {
+                    objectName: "clearSearchButton"
+                    visible: searchInput.text !== ""
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    padding: 8
+                    focusPolicy: Qt.NoFocus
+                    contentItem: AppIcon { iconName: "close"; size: 16 }
+                    Accessible.name: "Wyczyść wyszukiwanie"
+                    Accessible.onPressAction: clicked()
+                    onClicked: searchInput.clear()
+                }
+            }
+        }
+
+        ListView {
+            id: listView
+            objectName: "payeeList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: bookModel
+            spacing: 8
+            topMargin: 8
+            bottomMargin: 16
+            leftMargin: 16
+            rightMargin: 16
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: "Odbiorcy"
+
+            Keys.onReturnPressed: if (currentItem) page._showForm(currentItem.payee)
+            Keys.onEnterPressed: if (currentItem) page._showForm(currentItem.payee)
+            Keys.onDeletePressed: if (currentItem) page._confirmDelete(currentItem.alias)
+            Keys.onUpPressed: event => {
+                if (currentIndex <= 0)
+                    searchInput.forceActiveFocus();
+                else
+                    decrementCurrentIndex();
+            }
+
+            delegate: PayeeTile {
+                required property int index
+                required property var payee
+
+                width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                current: ListView.isCurrentItem && ListView.view.activeFocus
+                onEditRequested: {
+                    ListView.view.currentIndex = index;
+                    page._showForm(payee);
+                }
+                onDeleteRequested: {
+                    ListView.view.currentIndex = index;
+                    page._confirmDelete(alias);
+                }
+            }
+        }
+    }
+
+    AppText {
+        objectName: "noMatchText"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: searchBox.y + searchBox.height + 32
+        // A book with payees shows no tile only when the search finds nobody.
+        visible: !bookModel.bookEmpty && bookModel.count === 0
+        role: "bodyMedium"
+        text: "Nikt nie pasuje do wyszukiwania"
+    }
+
+    Column {
+        objectName: "emptyState"
+        anchors.centerIn: parent
+        spacing: 8
+        visible: bookModel.bookEmpty
+
+        AppIcon {
+            objectName: "emptyStateIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: "people"
+            size: 64
+            color: Theme.colors.textMuted
+        }
+        Item { width: 1; height: 4 }
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            role: "titleMedium"
+            text: "Brak odbiorców"
+        }
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            role: "bodyMedium"
+            text: "Dodaj pierwszego odbiorcę"
+        }
+    }
 }

@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kwitomat
+import KwitomatTest
+
+// The sheet that adds and edits payees, opened from the list page as a user would.
+Item {
+    id: top
+    width: 1000
+    height: 800
+
+    Component {
+        id: appComponent
+        KwitomatApp { width: parent ? parent.width : 0; height: parent ? parent.height : 0 }
+    }
+    Component {
+        id: modelComponent
+        PayeeListModel { payeeNotifier: PayeeState }
+    }
+
+    UiTestCase {
+        id: testCase
+        name: "PayeeFormSheet"
+        root: top
+
+        readonly property string valid: "61109010140000071219812874"
+        readonly property var fieldNames: ["aliasField", "odbiorcaField", "odbiorcaCdField",
+            "kontoField", "kwotaField", "tytulField", "tytulCdField"]
+
+        function cleanup() {
+            while (Router.pop()) {}
+            const model = createTemporaryObject(modelComponent, testCase);
+            // Copied first: the holder's list is read afresh after every delete.
+            const aliases = PayeeState.payees.map(p => p.alias);
+            for (const alias of aliases)
+                model.remove(alias);
+            compare(PayeeState.payees.length, 0);
+        }
+
+        function openPage() {
+            const app = create(appComponent);
+            Router.push("/payees");
+            tryVerify(() => !app.stack.busy);
+            return app.stack.currentItem;
+        }
+
+        function currentSheet(page) {
+            let sheet = null;
+            tryVerify(() => (sheet = findChild(page, "payeeFormSheet")) !== null
+                      && sheet.opened, 2000, "the sheet is open");
+            return sheet;
+        }
+
+        function openAddSheet(page) {
+            tap(byName(page, "addPayeeButton"));
+            return currentSheet(page);
+        }
+
+        function sheetGone(page) {
+            tryVerify(() => findChild(page, "payeeFormSheet") === null, 2000,
+                      "the sheet is closed");
+        }
+
+        // Types into a field the way the keyboard does: the inner editor changes.
+        function type(sheet, name, text) {
+            byName(sheet.contentItem, name).input.text = text;
+        }
+
+        function payee(alias) {
+            return PayeeState.payees.find(p => p.alias === alias);
+        }
+
+        function test_titlesCaptionsAndFieldsByMode() {
+            const page = openPage();
+            let sheet = openAddSheet(page);
+            compare(byName(sheet.contentItem, "sheetTitle").text, "Dodaj odbiorcę");
+            compare(byName(sheet.contentItem, "savePayeeButton").text, "Dodaj odbiorcę");
+            compare(fieldNames.map(n => byName(sheet.contentItem, n).label),
+                    ["Alias", "Nazwa odbiorcy (linia 1)", "Nazwa odbiorcy (linia 2)",
+                     "Numer konta (26 cyfr)", "Kwota (np. 1250,00)", "Tytułem (linia 1)",
+                     "Tytułem (linia 2)"]);
+            compare(fieldNames.map(n => byName(sheet.contentItem, n).keyboard),
+                    ["text", "text", "text", "number", "number", "text", "text"]);
+            verify(fieldNames.every(n => byName(sheet.contentItem, n).text === ""));
+            verify(byName(sheet.contentItem, "aliasField").focused, "the alias is ready for typing");
+            type(sheet, "aliasField", "czynsz");
+            type(sheet, "odbiorcaField", "Spółdzielnia");
+            type(sheet, "kwotaField", "1250,00");
+            type(sheet, "tytulCdField", "marzec");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+
+            tap(byName(byName(page, "payeeTile_CZYNSZ"), "editPayeeButton"));
+            sheet = currentSheet(page);
+            compare(byName(sheet.contentItem, "sheetTitle").text, "Edytuj odbiorcę");
+            compare(byName(sheet.contentItem, "savePayeeButton").text, "Zapisz zmiany");
+            compare(fieldNames.map(n => byName(sheet.contentItem, n).text),
+                    ["CZYNSZ", "Spółdzielnia", "", "", "1250,00", "", "marzec"]);
+        }
+
+        function test_whatIsTypedIsStoredTrimmedAndNormalised() {
+            const page = openPage();
+            const sheet = openAddSheet(page);
+            type(sheet, "aliasField", "  żółw domowy  ");
+            type(sheet, "odbiorcaField", "  Jan  Kowalski ");
+            type(sheet, "kontoField", "pl61 1090 1014 0000 0712 1981 2874");
+            type(sheet, "kwotaField", " sto złotych ");
+            type(sheet, "tytulField", " Czynsz ");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+
+            compare(payee("ŻÓŁW DOMOWY"), {
+                alias: "ŻÓŁW DOMOWY", odbiorca: "Jan  Kowalski", odbiorcaCd: "",
+                konto: "pl61109010140000071219812874", kwota: "sto złotych",
+                tytul: "Czynsz", tytulCd: ""
+            });
+            const file = TestSupport.readDocument("baza_adresowa.json");
+            verify(file.indexOf("\"ŻÓŁW DOMOWY\":{\"odbiorca\":\"Jan  Kowalski\"") >= 0, file);
+            tryVerify(() => byName(page, "payeeTile_ŻÓŁW DOMOWY").visible);
+        }
+
+        function test_bothMessagesAtOnceAndNothingStored() {
+            const page = openPage();
+            const before = TestSupport.readDocument("baza_adresowa.json");
+            let sheet = openAddSheet(page);
+            const alias = byName(sheet.contentItem, "aliasField");
+            const konto = byName(sheet.contentItem, "kontoField");
+            type(sheet, "aliasField", "   ");
+            type(sheet, "kontoField", "1234 5678");
+            verify(!alias.hasError && !konto.hasError, "no check while typing");
+
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            compare(alias.errorText, "Alias jest wymagany");
+            compare(konto.errorText, "Nieprawidłowy numer konta");
+            verify(byName(alias, "fieldError").visible);
+            verify(byName(konto, "fieldError").visible);
+            verify(sheet.opened);
+            compare(PayeeState.payees.length, 0);
+            compare(TestSupport.readDocument("baza_adresowa.json"), before);
+
+            // A wrong control digit and an empty account are both accepted here.
+            for (const account of [valid.slice(0, 25) + "5", ""]) {
+                type(sheet, "aliasField", "konto " + account.length);
+                type(sheet, "kontoField", account);
+                tap(byName(sheet.contentItem, "savePayeeButton"));
+                sheetGone(page);
+                compare(payee("KONTO " + account.length).konto, account);
+                if (account !== "")
+                    sheet = openAddSheet(page);
+            }
+        }
+
+        function test_anAliasInAnotherCaseReplacesAndANewAliasKeepsTheOld() {
+            const page = openPage();
+            let sheet = openAddSheet(page);
+            type(sheet, "aliasField", "GAZ");
+            type(sheet, "odbiorcaField", "Stary");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+
+            sheet = openAddSheet(page);
+            type(sheet, "aliasField", "gaz");
+            type(sheet, "odbiorcaField", "Nowy");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+            compare(PayeeState.payees.length, 1);
+            compare(payee("GAZ").odbiorca, "Nowy");
+
+            tap(byName(byName(page, "payeeTile_GAZ"), "editPayeeButton"));
+            sheet = currentSheet(page);
+            type(sheet, "aliasField", "GAZ DOM");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+            tryCompare(page.list, "count", 2);
+            verify(byName(page, "payeeTile_GAZ").visible, "the old tile stays");
+            compare(payee("GAZ DOM").odbiorca, "Nowy");
+        }
+
+        function test_dismissingStoresNothing() {
+            const page = openPage();
+            const ways = [
+                { name: "tap outside", run: sheet => mouseClick(top, top.width / 2, 5) },
+                { name: "Escape", run: sheet => keyClick(Qt.Key_Escape) },
+                { name: "drag down", run: sheet => {
+                    const handle = byName(sheet.contentItem, "dragHandle");
+                    mouseDrag(handle, handle.width / 2, handle.height / 2, 0, 500);
+                } },
+            ];
+            for (const way of ways) {
+                const sheet = openAddSheet(page);
+                type(sheet, "aliasField", "porzucony");
+                way.run(sheet);
+                sheetGone(page);
+                compare(PayeeState.payees.length, 0, way.name);
+            }
+            // A new sheet starts empty.
+            const sheet = openAddSheet(page);
+            compare(byName(sheet.contentItem, "aliasField").text, "");
+        }
+
+        function test_enterSavesFromAnyField() {
+            const page = openPage();
+            const sheet = openAddSheet(page);
+            keyClick(Qt.Key_W);
+            keyClick(Qt.Key_O);
+            keyClick(Qt.Key_D);
+            keyClick(Qt.Key_A);
+            keyClick(Qt.Key_Tab);
+            keyClick(Qt.Key_M);
+            keyClick(Qt.Key_Return);
+            sheetGone(page);
+            compare(payee("WODA").odbiorca, "m");
+        }
+    }
+}
