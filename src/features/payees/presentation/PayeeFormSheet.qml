@@ -17,11 +17,11 @@ Drawer {
     edge: Qt.BottomEdge
     modal: true
     interactive: true
-    // On a wide window the fields keep a readable width; the sheet stays centred.
-    width: Math.min(parent ? parent.width : 640, 640)
-    x: parent ? (parent.width - width) / 2 : 0
+    // The drawer spans the window so the dimming does too; the visible sheet is the card, which
+    // keeps the fields at a readable width on a wide window.
+    width: parent ? parent.width : 640
     height: Math.min(parent ? parent.height : 720,
-                     content.implicitHeight + topPadding + bottomPadding)
+                     card.implicitHeight + topPadding + bottomPadding)
     padding: 0
     // Fields stay visible above an on-screen keyboard; there is none on a desktop.
     bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
@@ -35,133 +35,151 @@ Drawer {
         onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
     }
 
-    background: Rectangle {
-        objectName: "sheetBackground"
-        color: Theme.colors.surface
-        radius: 16
-        // Only the top corners are round: the lower half is covered by a plain box.
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.radius
-            color: parent.color
-        }
-    }
+    background: null
 
     onOpened: aliasField.forceActiveFocus()
 
-    contentItem: Flickable {
-        id: content
-        objectName: "sheetContent"
-        implicitHeight: column.implicitHeight
-        contentHeight: column.implicitHeight
-        contentWidth: width
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        Accessible.role: Accessible.Dialog
-        Accessible.name: form.title
-        ScrollBar.vertical: ScrollBar {}
+    contentItem: Item {
+        // Beside the card is outside the sheet: a tap there dismisses it.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sheet.close()
+        }
 
-        ColumnLayout {
-            id: column
-            width: content.width
-            spacing: 12
-
-            // Enter in any field saves, as the button does.
-            Keys.onReturnPressed: form.save()
-            Keys.onEnterPressed: form.save()
-
+        Rectangle {
+            id: card
+            objectName: "sheetBackground"
+            width: Math.min(parent.width, 640)
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
+            implicitHeight: content.implicitHeight
+            color: Theme.colors.surface
+            radius: 16
+            // Only the top corners are round: the lower half is covered by a plain box.
             Rectangle {
-                objectName: "dragHandle"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 10
-                implicitWidth: 36
-                implicitHeight: 4
-                radius: 2
-                color: Theme.colors.textMuted
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.radius
+                color: parent.color
             }
+            // A tap on the card itself is no tap outside.
+            MouseArea { anchors.fill: parent }
 
-            AppText {
-                objectName: "sheetTitle"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                Layout.topMargin: 4
-                role: "titleLarge"
-                text: form.title
-                Accessible.role: Accessible.Heading
-            }
+            Flickable {
+                id: content
+                objectName: "sheetContent"
+                anchors.fill: parent
+                implicitHeight: column.implicitHeight
+                contentHeight: column.implicitHeight
+                contentWidth: width
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Accessible.role: Accessible.Dialog
+                Accessible.name: form.title
+                ScrollBar.vertical: ScrollBar {}
 
-            CustomTextField {
-                id: aliasField
-                objectName: "aliasField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Alias"
-                text: form.alias
-                errorText: form.aliasError
-                onEdited: text => form.alias = text
-            }
-            CustomTextField {
-                objectName: "odbiorcaField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Nazwa odbiorcy (linia 1)"
-                text: form.odbiorca
-                onEdited: text => form.odbiorca = text
-            }
-            CustomTextField {
-                objectName: "odbiorcaCdField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Nazwa odbiorcy (linia 2)"
-                text: form.odbiorcaCd
-                onEdited: text => form.odbiorcaCd = text
-            }
-            CustomTextField {
-                objectName: "kontoField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Numer konta (26 cyfr)"
-                keyboard: "number"
-                text: form.konto
-                errorText: form.kontoError
-                onEdited: text => form.konto = text
-            }
-            CustomTextField {
-                objectName: "kwotaField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Kwota (np. 1250,00)"
-                keyboard: "number"
-                text: form.kwota
-                onEdited: text => form.kwota = text
-            }
-            CustomTextField {
-                objectName: "tytulField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Tytułem (linia 1)"
-                text: form.tytul
-                onEdited: text => form.tytul = text
-            }
-            CustomTextField {
-                objectName: "tytulCdField"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                label: "Tytułem (linia 2)"
-                text: form.tytulCd
-                onEdited: text => form.tytulCd = text
-            }
+                ColumnLayout {
+                    id: column
+                    width: content.width
+                    spacing: 12
 
-            AppButton {
-                objectName: "savePayeeButton"
-                Layout.leftMargin: 20
-                Layout.rightMargin: 20
-                Layout.topMargin: 4
-                Layout.bottomMargin: 20
-                iconName: "save"
-                text: form.buttonText
-                onClicked: form.save()
+                    // Enter in any field saves, as the button does.
+                    Keys.onReturnPressed: form.save()
+                    Keys.onEnterPressed: form.save()
+
+                    Rectangle {
+                        objectName: "dragHandle"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: 10
+                        implicitWidth: 36
+                        implicitHeight: 4
+                        radius: 2
+                        color: Theme.colors.textMuted
+                    }
+
+                    AppText {
+                        objectName: "sheetTitle"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Layout.topMargin: 4
+                        role: "titleLarge"
+                        text: form.title
+                        Accessible.role: Accessible.Heading
+                    }
+
+                    CustomTextField {
+                        id: aliasField
+                        objectName: "aliasField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Alias"
+                        text: form.alias
+                        errorText: form.aliasError
+                        onEdited: text => form.alias = text
+                    }
+                    CustomTextField {
+                        objectName: "odbiorcaField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Nazwa odbiorcy (linia 1)"
+                        text: form.odbiorca
+                        onEdited: text => form.odbiorca = text
+                    }
+                    CustomTextField {
+                        objectName: "odbiorcaCdField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Nazwa odbiorcy (linia 2)"
+                        text: form.odbiorcaCd
+                        onEdited: text => form.odbiorcaCd = text
+                    }
+                    CustomTextField {
+                        objectName: "kontoField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Numer konta (26 cyfr)"
+                        keyboard: "number"
+                        text: form.konto
+                        errorText: form.kontoError
+                        onEdited: text => form.konto = text
+                    }
+                    CustomTextField {
+                        objectName: "kwotaField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Kwota (np. 1250,00)"
+                        keyboard: "number"
+                        text: form.kwota
+                        onEdited: text => form.kwota = text
+                    }
+                    CustomTextField {
+                        objectName: "tytulField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Tytułem (linia 1)"
+                        text: form.tytul
+                        onEdited: text => form.tytul = text
+                    }
+                    CustomTextField {
+                        objectName: "tytulCdField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "Tytułem (linia 2)"
+                        text: form.tytulCd
+                        onEdited: text => form.tytulCd = text
+                    }
+
+                    AppButton {
+                        objectName: "savePayeeButton"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Layout.topMargin: 4
+                        Layout.bottomMargin: 20
+                        iconName: "save"
+                        text: form.buttonText
+                        onClicked: form.save()
+                    }
+                }
             }
         }
     }
