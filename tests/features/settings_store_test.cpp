@@ -497,6 +497,18 @@ TEST_F(HistoryHolder, FillsWhenTheFirstLoadCompletes) {
     EXPECT_EQ(list.entriesForQml().first().toMap().value(u"data"_s), u"stary"_s);
 }
 
+TEST_F(HistoryHolder, ADamagedSettingDoesNotHideTheHistory) {
+    {
+        SettingsRepository writer(dbPath());
+        writer.save({});
+        writer.addHistoryEntry(entry({{u"data"_s, u"stary"_s}}));
+    }
+    RawDatabase(dbPath()).exec(u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
+    notifier.load();
+    EXPECT_TRUE(notifier.state().isEmpty());
+    EXPECT_EQ(list.entries().size(), 1);
+}
+
 TEST_F(HistoryHolder, FollowsEveryChangeOfTheStoredList) {
     SettingsRepository other(dbPath());
     notifier.load();

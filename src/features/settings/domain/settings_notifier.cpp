@@ -24,6 +24,8 @@ void SettingsNotifier::load() {
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const Error*>(&e);
         m_loadError = error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
+        // One damaged setting must not hide the history stored beside it.
+        emit historyInvalidated();
     }
 }
 

@@ -29,7 +29,8 @@ public:
     // Why the last load failed; empty after a successful one.
     [[nodiscard]] const QString& loadError() const { return m_loadError; }
 
-    // Publishes the stored map. A failure keeps the published map and is kept in loadError().
+    // Publishes the stored map. A failure keeps the published map, is kept in loadError(), and
+    // still lets the history list read what is stored.
     void load();
     // Lays the changes over the published map, stores them and publishes the merged map.
     // Before a successful load it loads first and refuses when that fails, so the published
