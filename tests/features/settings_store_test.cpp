@@ -503,7 +503,8 @@ TEST_F(HistoryHolder, ADamagedSettingDoesNotHideTheHistory) {
         writer.save({});
         writer.addHistoryEntry(entry({{u"data"_s, u"stary"_s}}));
     }
-    RawDatabase(dbPath()).exec(u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
+    RawDatabase(dbPath()).exec(
+        u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
     notifier.load();
     EXPECT_TRUE(notifier.state().isEmpty());
     EXPECT_EQ(list.entries().size(), 1);
