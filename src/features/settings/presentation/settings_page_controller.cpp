@@ -1,0 +1,165 @@
+#include "features/settings/presentation/settings_page_controller.h"
+
+#include "core/utils/error.h"
+#include "features/settings/data/settings_keys.h"
+#include "features/settings/domain/settings_notifier.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+namespace {
+
+QString errorText(const std::exception& e) {
+    const auto* error = dynamic_cast<const Error*>(&e);
+    return error ? error->text() : QString::fromLocal8Bit(e.what());
+}
+
+void writeSystemClipboard(const QString& text) {
+    // Without a GUI application there is no clipboard to write to.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+} // namespace
+
+SettingsPageController::SettingsPageController(QObject* parent)
+    : QObject(parent), m_clipboard(writeSystemClipboard) {}
+
+QObject* SettingsPageController::settingsObject() const { return m_settings; }
+
+void SettingsPageController::setSettingsObject(QObject* settings) {
+    setSettings(qobject_cast<SettingsNotifier*>(settings));
+}
+
+void SettingsPageController::setSettings(SettingsNotifier* settings) {
+    if (m_settings == settings) {
+        return;
+    }
+    disconnect(m_stateConnection);
+    m_settings = settings;
+    if (settings != nullptr) {
+        m_stateConnection = connect(settings, &SettingsNotifier::stateChanged, this,
+                                    [this] { syncFromSettings(m_settings->state()); });
+        // The page's first drawing fills the copies from whatever map is published now.
+        syncFromSettings(settings->state());
+    }
+    emit settingsChanged();
+}
+
+void SettingsPageController::syncFromSettings(const QVariantMap& map) {
+    // The setters emit only on a real change, so a field showing the same text keeps its
+    // cursor and selection.
+    setNazwa(settings::textOr(map, settings::kNazwa));
+    setAdres(settings::textOr(map, settings::kAdres));
+    setKonto(settings::textOr(map, settings::kKontoZleceniodawcy));
+    setWplataGotowkowa(
+        settings::flagOr(map, settings::kWplataGotowkowa, settings::kDefaultWplataGotowkowa));
+}
+
+void SettingsPageController::setNazwa(const QString& text) {
+    if (m_nazwa != text) {
+        m_nazwa = text;
+        emit nazwaChanged();
+    }
+}
+
+void SettingsPageController::setAdres(const QString& text) {
+    if (m_adres != text) {
+        m_adres = text;
+        emit adresChanged();
+    }
+}
+
+void SettingsPageController::setKonto(const QString& text) {
+    if (m_konto != text) {
+        m_konto = text;
+        emit kontoChanged();
+    }
+}
+
+void SettingsPageController::setWplataGotowkowa(bool on) {
+    if (m_wplataGotowkowa != on) {
+        m_wplataGotowkowa = on;
+        emit wplataGotowkowaChanged();
+    }
+}
+
+bool SettingsPageController::save() {
+    if (!m_settings) {
+        return false;
+    }
+    // Taken before the call: a first load inside update() refills the copies.
+    const QVariantMap changes{
+        {settings::kNazwa, m_nazwa},
+        {settings::kAdres, m_adres},
+        {settings::kKontoZleceniodawcy, m_konto},
+        {settings::kWplataGotowkowa, m_wplataGotowkowa},
+    };
+    try {
+        m_settings->update(changes);
+    } catch (const std::exception& e) {
+        // A first load that succeeded before the write failed has refilled the copies; the
+        // user's typing must survive.
+        setNazwa(changes.value(settings::kNazwa).toString());
+        setAdres(changes.value(settings::kAdres).toString());
+        setKonto(changes.value(settings::kKontoZleceniodawcy).toString());
+        setWplataGotowkowa(changes.value(settings::kWplataGotowkowa).toBool());
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        return false;
+    }
+    emit notificationRequested(u"Zapisano ustawienia"_s, kNotificationMs, false);
+    return true;
+}
+
+void SettingsPageController::chooseTheme(const QString& modeKey) {
+    if (!m_settings) {
+        return;
+    }
+    try {
+        m_settings->update({{settings::kThemeMode, modeKey}});
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+    }
+}
+
+bool SettingsPageController::resetAllData() {
+    if (!m_settings) {
+        return false;
+    }
+    try {
+        m_settings->clearAll();
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd: "_s + errorText(e), kNotificationMs, true);
+        return false;
+    }
+    emit notificationRequested(u"Wszystkie dane usunięte"_s, kNotificationMs, false);
+    return true;
+}
+
+void SettingsPageController::copyEmail() {
+    if (m_clipboard) {
+        m_clipboard(u"mailto:"_s + email());
+    }
+    emit notificationRequested(u"Email skopiowany do schowka"_s, kEmailNotificationMs, false);
+}
+
+QString SettingsPageController::email() { return QStringLiteral(KWITOMAT_EMAIL); }
+
+QVariantList SettingsPageController::aboutRows() {
+    const auto row = [](const QString& label, const QString& value, bool isEmail = false) {
+        return QVariantMap{{u"label"_s, label}, {u"value"_s, value}, {u"isEmail"_s, isEmail}};
+    };
+    return {
+        row(u"Nazwa"_s, u"Kwitomat"_s),
+        row(u"Wersja"_s, QStringLiteral(KWITOMAT_VERSION)),
+        row(u"Autor"_s, QStringLiteral(KWITOMAT_AUTHOR)),
+        row(u"Email"_s, email(), true),
+    };
+}
+
+} // namespace kwitomat

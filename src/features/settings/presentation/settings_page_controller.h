@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQmlIntegration>
+
+#include <functional>
+
+namespace kwitomat {
+
+class SettingsNotifier;
+
+// Behind the settings page: the edit copies of the payer's data, refilled from the settings map
+// each time it is published and otherwise left as the user typed them; saving, the theme
+// choice, the reset of all data and the About section. Failures come back as notifications.
+class SettingsPageController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The SettingsNotifier the page works on (QML: SettingsState).
+    Q_PROPERTY(QObject* settings READ settingsObject WRITE setSettingsObject NOTIFY settingsChanged)
+    Q_PROPERTY(QString nazwa READ nazwa WRITE setNazwa NOTIFY nazwaChanged)
+    Q_PROPERTY(QString adres READ adres WRITE setAdres NOTIFY adresChanged)
+    Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY kontoChanged)
+    Q_PROPERTY(bool wplataGotowkowa READ wplataGotowkowa WRITE setWplataGotowkowa
+                   NOTIFY wplataGotowkowaChanged)
+    // {label, value, isEmail} in display order.
+    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    Q_PROPERTY(QString email READ email CONSTANT)
+
+public:
+    static constexpr int kNotificationMs = 4000;
+    static constexpr int kEmailNotificationMs = 2000;
+
+    using ClipboardWriter = std::function<void(const QString&)>;
+
+    explicit SettingsPageController(QObject* parent = nullptr);
+
+    SettingsNotifier* settings() const { return m_settings; }
+    void setSettings(SettingsNotifier* settings);
+    QObject* settingsObject() const;
+    void setSettingsObject(QObject* settings);
+
+    const QString& nazwa() const { return m_nazwa; }
+    const QString& adres() const { return m_adres; }
+    const QString& konto() const { return m_konto; }
+    bool wplataGotowkowa() const { return m_wplataGotowkowa; }
+    void setNazwa(const QString& text);
+    void setAdres(const QString& text);
+    void setKonto(const QString& text);
+    void setWplataGotowkowa(bool on);
+
+    static QVariantList aboutRows();
+    static QString email();
+
+    // The system clipboard unless replaced (tests).
+    void setClipboardWriter(ClipboardWriter writer) { m_clipboard = std::move(writer); }
+
+    // Stores the four edit copies as typed. Returns false, with an error notification and the
+    // typed values kept, when the store refuses.
+    Q_INVOKABLE bool save();
+    // Stores the chosen look at once; the refill that follows discards unsaved edits.
+    Q_INVOKABLE void chooseTheme(const QString& modeKey);
+    // Empties the preferences store (settings and history); the payee book and the transfer in
+    // the form stay. Call only after the user has confirmed.
+    Q_INVOKABLE bool resetAllData();
+    // Puts "mailto:" and the address on the clipboard; no mail program is started.
+    Q_INVOKABLE void copyEmail();
+
+signals:
+    void settingsChanged();
+    void nazwaChanged();
+    void adresChanged();
+    void kontoChanged();
+    void wplataGotowkowaChanged();
+    void notificationRequested(const QString& text, int durationMs, bool isError);
+
+private:
+    void syncFromSettings(const QVariantMap& map);
+
+    QPointer<SettingsNotifier> m_settings;
+    QMetaObject::Connection m_stateConnection;
+    QString m_nazwa;
+    QString m_adres;
+    QString m_konto;
+    bool m_wplataGotowkowa = true;
+    ClipboardWriter m_clipboard;
+};
+
+} // namespace kwitomat
