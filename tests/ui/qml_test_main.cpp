@@ -93,6 +93,21 @@ public:
                file.write(text.toUtf8()) == text.toUtf8().size();
     }
 
+    // Puts history entries (stored texts, newest first) into the store as earlier runs would
+    // have; the history list follows at once. Texts that are not JSON objects are read as
+    // "data|odbiorca|konto|kwota", the same as when they are read back.
+    Q_INVOKABLE void storeHistory(const QStringList& texts) {
+        if (texts.isEmpty()) {
+            return;
+        }
+        SettingsNotifier* settings = m_container->settingsStateProvider();
+        // All but the newest straight into the store: one refresh of the list, not one per entry.
+        for (qsizetype i = texts.size() - 1; i > 0; --i) {
+            m_container->settingsRepositoryProvider().addHistoryEntry(HistoryEntry::decode(texts[i]));
+        }
+        settings->addHistoryEntry(HistoryEntry::decode(texts.first()));
+    }
+
 signals:
     void titleBarCallsChanged();
     void notificationTextsChanged();

@@ -243,7 +243,9 @@ AppPage {
                             Text {
                                 id: valueText
                                 objectName: aboutRow.modelData.isEmail ? "emailValue" : ""
-                                Layout.fillWidth: true
+                                // Only the address itself reacts to a tap, not the space after it.
+                                Layout.fillWidth: !aboutRow.modelData.isEmail
+                                Layout.maximumWidth: aboutRow.width - 60
                                 text: aboutRow.modelData.value
                                 elide: Text.ElideRight
                                 font.family: Theme.fonts.interFamily
@@ -271,8 +273,7 @@ AppPage {
                                 }
                                 MouseArea {
                                     enabled: aboutRow.modelData.isEmail
-                                    width: Math.min(parent.width, valueText.contentWidth)
-                                    height: parent.height
+                                    anchors.fill: parent
                                     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                                     onClicked: controller.copyEmail()
                                 }

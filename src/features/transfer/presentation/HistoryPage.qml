@@ -31,9 +31,12 @@ AppPage {
     ListView {
         id: list
         objectName: "historyList"
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        // As wide as the settings cards, so name and amount stay close on a wide window.
+        width: Math.min(parent.width - 32, 720)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        topMargin: 8
+        bottomMargin: 16
         visible: historyModel.count > 0
         model: historyModel
         clip: true
