@@ -8,7 +8,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-
 #include <memory>
 #include <vector>
 
@@ -51,12 +50,15 @@ TEST(HistoryAccountSuffix, FollowsTheStoredSuffixThenTheAccount) {
         QString suffix;
     };
     const std::vector<Case> cases{
-        {"stored suffix wins over the account", entry({{u"konto"_s, u"12345678"_s}, {u"konto_suffix"_s, u"9999"_s}}), u"9999"_s},
-        {"empty stored suffix stays empty", entry({{u"konto"_s, u"12345678"_s}, {u"konto_suffix"_s, QString()}}), QString()},
+        {"stored suffix wins over the account",
+         entry({{u"konto"_s, u"12345678"_s}, {u"konto_suffix"_s, u"9999"_s}}), u"9999"_s},
+        {"empty stored suffix stays empty",
+         entry({{u"konto"_s, u"12345678"_s}, {u"konto_suffix"_s, QString()}}), QString()},
         {"stored suffix without an account", entry({{u"konto_suffix"_s, u"12"_s}}), u"12"_s},
         {"short account is shown whole", entry({{u"konto"_s, u"123"_s}}), u"123"_s},
         {"four characters are the whole account", entry({{u"konto"_s, u"1234"_s}}), u"1234"_s},
-        {"long account gives its last four", entry({{u"konto"_s, u"PL61109010140000071219812874"_s}}), u"2874"_s},
+        {"long account gives its last four",
+         entry({{u"konto"_s, u"PL61109010140000071219812874"_s}}), u"2874"_s},
         {"empty account", entry({{u"konto"_s, QString()}}), QString()},
         {"no account at all", entry({{u"data"_s, u"x"_s}}), QString()},
     };
@@ -66,8 +68,8 @@ TEST(HistoryAccountSuffix, FollowsTheStoredSuffixThenTheAccount) {
 }
 
 TEST(HistoryTransferFields, MissingKeysTakeTheFallbacksAndPresentOnesAreKeptEvenWhenEmpty) {
-    const TransferFormState::Fields delimited =
-        HistoryPageModel::transferFieldsOf(HistoryEntry::decode(u"2024-01-01 10:00|Jan Nowak|12345678|10,00"_s));
+    const TransferFormState::Fields delimited = HistoryPageModel::transferFieldsOf(
+        HistoryEntry::decode(u"2024-01-01 10:00|Jan Nowak|12345678|10,00"_s));
     EXPECT_EQ(delimited.odbiorca, u"Jan Nowak"_s);
     EXPECT_EQ(delimited.konto, u"12345678"_s);
     EXPECT_EQ(delimited.kwota, u"10,00"_s);

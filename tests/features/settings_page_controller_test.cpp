@@ -7,11 +7,9 @@
 
 #include <QDir>
 #include <QVariantMap>
-
-#include <sqlite3.h>
-
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <tuple>
 #include <vector>
 
@@ -79,10 +77,13 @@ protected:
 // A store whose writes (and, if asked, deletes) fail the way a full disk would.
 void breakWrites(const QString& db, bool deletesToo = false) {
     RawDatabase raw(db);
-    raw.exec(u"CREATE TRIGGER no_insert BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
-    raw.exec(u"CREATE TRIGGER no_update BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
+    raw.exec(
+        u"CREATE TRIGGER no_insert BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
+    raw.exec(
+        u"CREATE TRIGGER no_update BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
     if (deletesToo) {
-        raw.exec(u"CREATE TRIGGER no_delete BEFORE DELETE ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
+        raw.exec(
+            u"CREATE TRIGGER no_delete BEFORE DELETE ON settings BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END"_s);
     }
 }
 
@@ -225,7 +226,8 @@ TEST_F(SettingsPageTest, AFailedSaveShowsTheErrorPublishesNothingAndKeepsTheTypi
     EXPECT_EQ(stored(u"nazwa"_s).first, u"Stara"_s);
     EXPECT_NE(settings->state().value(u"nazwa"_s), u"Nowa"_s);
     ASSERT_EQ(notifications.size(), 1U);
-    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s)) << notifications[0].text.toStdString();
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s))
+        << notifications[0].text.toStdString();
     EXPECT_TRUE(notifications[0].isError);
     EXPECT_FALSE(notificationTexts().contains(u"Zapisano ustawienia"_s));
 }
@@ -243,10 +245,11 @@ TEST_F(SettingsPageTest, ASaveOverAStoreThatCannotBeOpenedFailsWithAMessage) {
 }
 
 TEST_F(SettingsPageTest, ResetEmptiesSettingsAndHistoryButNotThePayeeBookNorTheForm) {
-    storePrevious({{u"nazwa"_s, u"Jan"_s}, {u"theme_mode"_s, u"office"_s},
-                   {u"wplata_gotowkowa"_s, false}});
+    storePrevious(
+        {{u"nazwa"_s, u"Jan"_s}, {u"theme_mode"_s, u"office"_s}, {u"wplata_gotowkowa"_s, false}});
     settings->load();
-    repo->addHistoryEntry(HistoryEntry{{{u"data"_s, u"2026-01-02 10:00"_s}, {u"odbiorca"_s, u"X"_s}}});
+    repo->addHistoryEntry(
+        HistoryEntry{{{u"data"_s, u"2026-01-02 10:00"_s}, {u"odbiorca"_s, u"X"_s}}});
     HistoryListNotifier history(*settings, *repo);
     QDir().mkpath(documentsDir());
     const QByteArray book = R"([{"alias":"PRAD","odbiorca":"Elektrownia"}])";
@@ -281,11 +284,16 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresAllTenKeysWithTheirDefaults) {
     RawDatabase raw(dbPath());
     EXPECT_EQ(raw.count(), 10);
     const std::vector<std::pair<QString, QString>> expected{
-        {u"nazwa"_s, QString()},        {u"adres"_s, QString()},
-        {u"konto_zleceniodawcy"_s, QString()}, {u"wplata_gotowkowa"_s, u"1"_s},
-        {u"theme_mode"_s, u"dark"_s},   {u"shift_x"_s, u"-2.0"_s},
-        {u"shift_y"_s, u"-1.0"_s},      {u"font_size"_s, u"11.0"_s},
-        {u"offset_y"_s, u"3.5"_s},      {u"cell_w"_s, u"5.0"_s},
+        {u"nazwa"_s, QString()},
+        {u"adres"_s, QString()},
+        {u"konto_zleceniodawcy"_s, QString()},
+        {u"wplata_gotowkowa"_s, u"1"_s},
+        {u"theme_mode"_s, u"dark"_s},
+        {u"shift_x"_s, u"-2.0"_s},
+        {u"shift_y"_s, u"-1.0"_s},
+        {u"font_size"_s, u"11.0"_s},
+        {u"offset_y"_s, u"3.5"_s},
+        {u"cell_w"_s, u"5.0"_s},
     };
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(raw.value(key).first, value) << key.toStdString();

@@ -151,6 +151,7 @@ Item {
             compare(input(page, "nazwaField").text, "Jan Kowalski");
 
             // And back by keyboard: the box opens with Space and takes the choice with Enter.
+            tryVerify(() => !box.popup.visible);
             box.forceActiveFocus();
             keyClick(Qt.Key_Space);
             tryVerify(() => box.popup.opened);

@@ -15,7 +15,7 @@ namespace {
 
 QString errorText(const std::exception& e) {
     const auto* error = dynamic_cast<const Error*>(&e);
-    return error ? error->text() : QString::fromLocal8Bit(e.what());
+    return error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
 }
 
 void writeSystemClipboard(const QString& text) {
@@ -30,7 +30,9 @@ void writeSystemClipboard(const QString& text) {
 SettingsPageController::SettingsPageController(QObject* parent)
     : QObject(parent), m_clipboard(writeSystemClipboard) {}
 
-QObject* SettingsPageController::settingsObject() const { return m_settings; }
+QObject* SettingsPageController::settingsObject() const {
+    return m_settings;
+}
 
 void SettingsPageController::setSettingsObject(QObject* settings) {
     setSettings(qobject_cast<SettingsNotifier*>(settings));
@@ -90,7 +92,7 @@ void SettingsPageController::setWplataGotowkowa(bool on) {
 }
 
 bool SettingsPageController::save() {
-    if (!m_settings) {
+    if (m_settings.isNull()) {
         return false;
     }
     // Taken before the call: a first load inside update() refills the copies.
@@ -117,7 +119,7 @@ bool SettingsPageController::save() {
 }
 
 void SettingsPageController::chooseTheme(const QString& modeKey) {
-    if (!m_settings) {
+    if (m_settings.isNull()) {
         return;
     }
     try {
@@ -128,7 +130,7 @@ void SettingsPageController::chooseTheme(const QString& modeKey) {
 }
 
 bool SettingsPageController::resetAllData() {
-    if (!m_settings) {
+    if (m_settings.isNull()) {
         return false;
     }
     try {
@@ -148,7 +150,9 @@ void SettingsPageController::copyEmail() {
     emit notificationRequested(u"Email skopiowany do schowka"_s, kEmailNotificationMs, false);
 }
 
-QString SettingsPageController::email() { return QStringLiteral(KWITOMAT_EMAIL); }
+QString SettingsPageController::email() {
+    return QStringLiteral(KWITOMAT_EMAIL);
+}
 
 QVariantList SettingsPageController::aboutRows() {
     const auto row = [](const QString& label, const QString& value, bool isEmail = false) {

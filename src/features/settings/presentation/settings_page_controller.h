@@ -6,7 +6,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration>
-
 #include <functional>
 
 namespace kwitomat {
@@ -24,8 +23,8 @@ class SettingsPageController : public QObject {
     Q_PROPERTY(QString nazwa READ nazwa WRITE setNazwa NOTIFY nazwaChanged)
     Q_PROPERTY(QString adres READ adres WRITE setAdres NOTIFY adresChanged)
     Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY kontoChanged)
-    Q_PROPERTY(bool wplataGotowkowa READ wplataGotowkowa WRITE setWplataGotowkowa
-                   NOTIFY wplataGotowkowaChanged)
+    Q_PROPERTY(bool wplataGotowkowa READ wplataGotowkowa WRITE setWplataGotowkowa NOTIFY
+                   wplataGotowkowaChanged)
     // {label, value, isEmail} in display order.
     Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)

@@ -61,9 +61,15 @@ void HistoryPageModel::setRouter(Router* router) {
     }
 }
 
-QObject* HistoryPageModel::historyObject() const { return m_history; }
-QObject* HistoryPageModel::transferFormObject() const { return m_transfer; }
-QObject* HistoryPageModel::routerObject() const { return m_router; }
+QObject* HistoryPageModel::historyObject() const {
+    return m_history;
+}
+QObject* HistoryPageModel::transferFormObject() const {
+    return m_transfer;
+}
+QObject* HistoryPageModel::routerObject() const {
+    return m_router;
+}
 
 void HistoryPageModel::setHistoryObject(QObject* history) {
     setHistory(qobject_cast<HistoryListNotifier*>(history));
@@ -78,7 +84,7 @@ void HistoryPageModel::setRouterObject(QObject* router) {
 void HistoryPageModel::refresh() {
     const int before = count();
     beginResetModel();
-    m_entries = m_history ? m_history->entries() : QList<HistoryEntry>{};
+    m_entries = !m_history.isNull() ? m_history->entries() : QList<HistoryEntry>{};
     endResetModel();
     if (count() != before) {
         emit countChanged();
@@ -116,11 +122,11 @@ QHash<int, QByteArray> HistoryPageModel::roleNames() const {
 }
 
 bool HistoryPageModel::loadEntry(int row) {
-    if (!m_transfer || row < 0 || row >= count()) {
+    if (m_transfer.isNull() || row < 0 || row >= count()) {
         return false;
     }
     m_transfer->loadFromHistory(transferFieldsOf(m_entries.at(row)));
-    if (m_router) {
+    if (!m_router.isNull()) {
         m_router->replace(u"/preview"_s);
     }
     return true;

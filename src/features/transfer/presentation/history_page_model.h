@@ -22,8 +22,8 @@ class HistoryPageModel : public QAbstractListModel {
     // The HistoryListNotifier (QML: HistoryList), the TransferNotifier (TransferForm) and the
     // Router the page works with.
     Q_PROPERTY(QObject* history READ historyObject WRITE setHistoryObject NOTIFY historyChanged)
-    Q_PROPERTY(QObject* transferForm READ transferFormObject WRITE setTransferFormObject
-                   NOTIFY transferFormChanged)
+    Q_PROPERTY(QObject* transferForm READ transferFormObject WRITE setTransferFormObject NOTIFY
+                   transferFormChanged)
     Q_PROPERTY(QObject* router READ routerObject WRITE setRouterObject NOTIFY routerChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
