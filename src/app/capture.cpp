@@ -137,7 +137,12 @@ void start(QQmlApplicationEngine& engine) {
         const qint64 launchNs = env("KWITOMAT_LAUNCH_NS").toLongLong();
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+            // With the threaded render loop a second frame may already be queued.
+            if (!*connection) {
+                return;
+            }
             QObject::disconnect(*connection);
+            *connection = {};
             const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
             std::printf("first_frame_ms=%.1f\n",
                         launchNs > 0 ? static_cast<double>(nowNs - launchNs) / 1e6 : -1.0);
@@ -156,7 +161,12 @@ void start(QQmlApplicationEngine& engine) {
         // Counted from the first frame, long enough for every animation to settle.
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+            // With the threaded render loop a second frame may already be queued.
+            if (!*connection) {
+                return;
+            }
             QObject::disconnect(*connection);
+            *connection = {};
             callOnScreen(window);
             QTimer::singleShot(800, window, [window, screenshot] { writePng(window, screenshot); });
         });
