@@ -3,7 +3,6 @@
 #include "core/utils/amount.h"
 
 #include <QStringList>
-
 #include <array>
 #include <cmath>
 #include <limits>
@@ -15,17 +14,23 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const std::array<QString, 10> kSetki = {
-    u""_s,        u"sto"_s,      u"dwieście"_s, u"trzysta"_s,  u"czterysta"_s,
+    u""_s,        u"sto"_s,      u"dwieście"_s,  u"trzysta"_s,  u"czterysta"_s,
     u"pięćset"_s, u"sześćset"_s, u"siedemset"_s, u"osiemset"_s, u"dziewięćset"_s};
 const std::array<QString, 10> kNascie = {
-    u""_s,           u"jedenaście"_s,  u"dwanaście"_s,    u"trzynaście"_s,  u"czternaście"_s,
-    u"piętnaście"_s, u"szesnaście"_s,  u"siedemnaście"_s, u"osiemnaście"_s, u"dziewiętnaście"_s};
-const std::array<QString, 10> kDziesiatki = {
-    u""_s,         u"dziesięć"_s,       u"dwadzieścia"_s,    u"trzydzieści"_s,
-    u"czterdzieści"_s, u"pięćdziesiąt"_s, u"sześćdziesiąt"_s, u"siedemdziesiąt"_s,
-    u"osiemdziesiąt"_s, u"dziewięćdziesiąt"_s};
-const std::array<QString, 10> kJednosci = {u""_s,     u"jeden"_s, u"dwa"_s,   u"trzy"_s,
-                                           u"cztery"_s, u"pięć"_s,  u"sześć"_s, u"siedem"_s,
+    u""_s,           u"jedenaście"_s, u"dwanaście"_s,    u"trzynaście"_s,  u"czternaście"_s,
+    u"piętnaście"_s, u"szesnaście"_s, u"siedemnaście"_s, u"osiemnaście"_s, u"dziewiętnaście"_s};
+const std::array<QString, 10> kDziesiatki = {u""_s,
+                                             u"dziesięć"_s,
+                                             u"dwadzieścia"_s,
+                                             u"trzydzieści"_s,
+                                             u"czterdzieści"_s,
+                                             u"pięćdziesiąt"_s,
+                                             u"sześćdziesiąt"_s,
+                                             u"siedemdziesiąt"_s,
+                                             u"osiemdziesiąt"_s,
+                                             u"dziewięćdziesiąt"_s};
+const std::array<QString, 10> kJednosci = {u""_s,       u"jeden"_s,   u"dwa"_s,   u"trzy"_s,
+                                           u"cztery"_s, u"pięć"_s,    u"sześć"_s, u"siedem"_s,
                                            u"osiem"_s,  u"dziewięć"_s};
 
 struct Forms {
@@ -68,36 +73,38 @@ QString slowa(std::int64_t n) {
     if (n <= 0) {
         return {};
     }
-    QStringList parts;
+    QStringList words;
     if (n >= 1'000'000) {
-        parts << groupPart(n / 1'000'000, kMiliony);
+        words << groupPart(n / 1'000'000, kMiliony);
         n %= 1'000'000;
     }
     if (n >= 1000) {
-        parts << groupPart(n / 1000, kTysiace);
+        words << groupPart(n / 1000, kTysiace);
         n %= 1000;
     }
     const auto h = n / 100;
     const auto d = (n % 100) / 10;
     const auto u = n % 10;
     if (h > 0) {
-        parts << kSetki[h];
+        words << kSetki[h];
     }
     if (d == 1 && u > 0) {
-        parts << kNascie[u];
+        words << kNascie[u];
     } else {
         if (d > 0) {
-            parts << kDziesiatki[d];
+            words << kDziesiatki[d];
         }
         if (u > 0) {
-            parts << kJednosci[u];
+            words << kJednosci[u];
         }
     }
-    parts.removeAll(QString());
-    return parts.join(u' ');
+    words.removeAll(QString());
+    return words.join(u' ');
 }
 
-QString liczba(std::int64_t n) { return n == 0 ? u"zero"_s : slowa(n); }
+QString liczba(std::int64_t n) {
+    return n == 0 ? u"zero"_s : slowa(n);
+}
 
 } // namespace slownie_detail
 

@@ -21,8 +21,10 @@ QString jsonValueText(const nlohmann::ordered_json& value) {
 }
 
 HistoryEntry decodeDelimited(const QString& stored) {
-    const QStringList parts = stored.split(u'|');
-    const auto part = [&parts](qsizetype i) { return i < parts.size() ? parts.at(i) : QString(); };
+    const QStringList pieces = stored.split(u'|');
+    const auto part = [&pieces](qsizetype i) {
+        return i < pieces.size() ? pieces.at(i) : QString();
+    };
     HistoryEntry entry;
     entry.fields = {{QStringLiteral("data"), part(0)},
                     {QStringLiteral("odbiorca"), part(1)},

@@ -4,6 +4,7 @@
 #include "core/utils/iban_validator.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_keys.h"
+#include "features/transfer/domain/history_transfer.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/transfer_notifier.h"
@@ -379,14 +380,7 @@ bool TransferFormController::loadFromHistory(int index) {
         return false;
     }
     const HistoryEntry& entry = m_history->entries().at(index);
-    m_transfer->loadFromHistory({.odbiorca = entry.value(u"odbiorca"_s),
-                                 .odbiorcaCd = entry.value(u"odbiorcaCd"_s),
-                                 .konto = entry.value(u"konto"_s),
-                                 .waluta = entry.value(u"waluta"_s, u"PLN"_s),
-                                 .kwota = entry.value(u"kwota"_s),
-                                 .tytul1 = entry.value(u"tytul1"_s),
-                                 .tytul2 = entry.value(u"tytul2"_s),
-                                 .odcinek = entry.value(u"odcinek"_s, u"oba"_s)});
+    m_transfer->loadFromHistory(transferFieldsFromHistory(entry));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/router/router.h"
 #include "features/settings/domain/history_list_notifier.h"
+#include "features/transfer/domain/history_transfer.h"
 #include "features/transfer/domain/transfer_notifier.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,14 +24,7 @@ QString HistoryPageModel::accountSuffix(const HistoryEntry& entry) {
 }
 
 TransferFormState::Fields HistoryPageModel::transferFieldsOf(const HistoryEntry& entry) {
-    return {.odbiorca = entry.value(u"odbiorca"_s),
-            .odbiorcaCd = entry.value(u"odbiorcaCd"_s),
-            .konto = entry.value(u"konto"_s),
-            .waluta = entry.value(u"waluta"_s, u"PLN"_s),
-            .kwota = entry.value(u"kwota"_s),
-            .tytul1 = entry.value(u"tytul1"_s),
-            .tytul2 = entry.value(u"tytul2"_s),
-            .odcinek = entry.value(u"odcinek"_s, u"oba"_s)};
+    return transferFieldsFromHistory(entry);
 }
 
 void HistoryPageModel::setHistory(HistoryListNotifier* history) {
