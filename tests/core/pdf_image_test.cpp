@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace kwitomat;
-using pdftest::PngSpec;
+using pdftest::PngShape;
 
 namespace {
 
@@ -62,7 +62,7 @@ std::vector<std::vector<Rgb>> renderedPixels(const QByteArray& pdf, int width, i
 
 struct ImageCase {
     const char* name;
-    PngSpec spec;
+    PngShape shape;
     std::vector<std::vector<Rgb>> expected;
     const char* colorSpace; // name of the colour space, or "/Indexed"
 };
@@ -134,10 +134,10 @@ class AcceptedImage : public testing::TestWithParam<ImageCase> {};
 
 TEST_P(AcceptedImage, PageShowsThePixelsOfThePng) {
     const ImageCase& c = GetParam();
-    const QByteArray png = pdftest::encodePng(c.spec);
+    const QByteArray png = pdftest::encodePng(c.shape);
     const PdfImage image = PdfImage::fromPng(png);
-    EXPECT_EQ(image.width(), c.spec.width);
-    EXPECT_EQ(image.height(), c.spec.height);
+    EXPECT_EQ(image.width(), c.shape.width);
+    EXPECT_EQ(image.height(), c.shape.height);
     EXPECT_EQ(image.compressedData(), pdftest::pngIdat(png));
 
     const QByteArray pdf = PdfWriter::write({}, printFont(), image);
@@ -147,13 +147,13 @@ TEST_P(AcceptedImage, PageShowsThePixelsOfThePng) {
     if (colorSpace.isArray()) {
         EXPECT_EQ(colorSpace.getArrayItem(0).getName(), c.colorSpace);
         EXPECT_EQ(colorSpace.getArrayItem(2).getIntValue(),
-                  (long long)(c.spec.palette.size() / 3) - 1);
-        EXPECT_EQ(colorSpace.getArrayItem(3).getStringValue(), c.spec.palette);
+                  (long long)(c.shape.palette.size() / 3) - 1);
+        EXPECT_EQ(colorSpace.getArrayItem(3).getStringValue(), c.shape.palette);
     } else {
         EXPECT_EQ(colorSpace.getName(), c.colorSpace);
     }
 
-    const auto pixels = renderedPixels(pdf, c.spec.width, c.spec.height);
+    const auto pixels = renderedPixels(pdf, c.shape.width, c.shape.height);
     ASSERT_EQ(pixels.size(), c.expected.size());
     for (std::size_t y = 0; y < pixels.size(); ++y) {
         for (std::size_t x = 0; x < pixels[y].size(); ++x) {

@@ -194,29 +194,29 @@ QByteArray pngFromChunks(const std::vector<std::pair<std::string, QByteArray>>& 
     return png;
 }
 
-QByteArray encodePng(const PngSpec& spec) {
-    const int components = componentsOf(spec.colorType);
-    const int bitsPerPixel = components * spec.bitDepth;
+QByteArray encodePng(const PngShape& shape) {
+    const int components = componentsOf(shape.colorType);
+    const int bitsPerPixel = components * shape.bitDepth;
     const int bytesPerPixel = std::max(1, bitsPerPixel / 8);
-    const int rowBytes = (spec.width * bitsPerPixel + 7) / 8;
+    const int rowBytes = (shape.width * bitsPerPixel + 7) / 8;
 
     QByteArray raw;
     QByteArray previous(rowBytes, '\0');
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < shape.height; ++y) {
         // Pack the samples most significant bit first, 16-bit samples big-endian.
         QByteArray row(rowBytes, '\0');
         int bit = 0;
-        for (unsigned sample : spec.pixels.at(std::size_t(y))) {
-            if (spec.bitDepth == 16) {
+        for (unsigned sample : shape.pixels.at(std::size_t(y))) {
+            if (shape.bitDepth == 16) {
                 row[bit / 8] = char(sample >> 8);
                 row[bit / 8 + 1] = char(sample);
-            } else if (spec.bitDepth == 8) {
+            } else if (shape.bitDepth == 8) {
                 row[bit / 8] = char(sample);
             } else {
-                const int shift = 8 - spec.bitDepth - bit % 8;
+                const int shift = 8 - shape.bitDepth - bit % 8;
                 row[bit / 8] = char(row[bit / 8] | char(sample << shift));
             }
-            bit += spec.bitDepth;
+            bit += shape.bitDepth;
         }
         const bool sub = y % 2 == 0;
         raw += char(sub ? 1 : 2);
@@ -231,17 +231,17 @@ QByteArray encodePng(const PngSpec& spec) {
     }
 
     QByteArray header;
-    appendU32(header, std::uint32_t(spec.width));
-    appendU32(header, std::uint32_t(spec.height));
-    header += char(spec.bitDepth);
-    header += char(spec.colorType);
+    appendU32(header, std::uint32_t(shape.width));
+    appendU32(header, std::uint32_t(shape.height));
+    header += char(shape.bitDepth);
+    header += char(shape.colorType);
     header += '\0';
     header += '\0';
-    header += char(spec.interlaced ? 1 : 0);
+    header += char(shape.interlaced ? 1 : 0);
 
     std::vector<std::pair<std::string, QByteArray>> chunks{{"IHDR", header}};
-    if (!spec.palette.empty()) {
-        chunks.emplace_back("PLTE", QByteArray::fromStdString(spec.palette));
+    if (!shape.palette.empty()) {
+        chunks.emplace_back("PLTE", QByteArray::fromStdString(shape.palette));
     }
     // Two IDAT chunks: readers must join them.
     const QByteArray compressed = deflate(raw);

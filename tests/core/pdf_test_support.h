@@ -51,7 +51,7 @@ private:
 // The concatenated IDAT payload of a PNG.
 QByteArray pngIdat(const QByteArray& png);
 
-struct PngSpec {
+struct PngShape {
     int width;
     int height;
     int colorType; // 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
@@ -61,9 +61,9 @@ struct PngSpec {
     bool interlaced = false;
 };
 
-// Encodes the spec; rows alternate between the Sub and Up filters so that a reader that gets
+// Encodes the shape; rows alternate between the Sub and Up filters so that a reader that gets
 // the bytes-per-pixel wrong decodes garbage.
-QByteArray encodePng(const PngSpec& spec);
+QByteArray encodePng(const PngShape& shape);
 
 // Builds a PNG from raw chunks (type, body) after the signature, with correct CRCs.
 QByteArray pngFromChunks(const std::vector<std::pair<std::string, QByteArray>>& chunks);
