@@ -3,31 +3,14 @@
 
 #include "core/pdf/pdf_generator.h"
 
-#include <benchmark/benchmark.h>
+#include "support/full_form_job.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <benchmark/benchmark.h>
 
 namespace {
 
-kwitomat::PrintJob fullForm() {
-    kwitomat::PrintJob job;
-    job.odcinek = u"oba"_s;
-    job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUG ŁÓDŹ"_s;
-    job.odbiorcaCd = u"UL. ŻÓŁTA 15/17 90-001 ŁÓDŹ"_s;
-    job.konto = u"61109010140000071219812874"_s;
-    job.waluta = u"PLN"_s;
-    job.kwota = u"2000,00"_s;
-    job.kwotaSlownie = u"dwa tysiące złotych 00/100"_s;
-    job.nazwa = u"ZOFIA GRZEGORZEWSKA-ŻÓŁKIEW"_s;
-    job.adres = u"UL. DŁUGOŚĆ 12, 00-950 ŁÓDŹ"_s;
-    job.tytul1 = u"FAKTURA VAT NR 2024/12/0457"_s;
-    job.tytul2 = u"CZYNSZ ZA GRUDZIEŃ, LOKAL 7"_s;
-    job.wplataGotowkowa = true;
-    return job;
-}
-
 void BM_GenerateWarm(benchmark::State& state) {
-    const kwitomat::PrintJob job = fullForm();
+    const kwitomat::PrintJob job = kwitomat::fixtures::fullFormJob();
     kwitomat::PdfGenerator::clearCache();
     benchmark::DoNotOptimize(kwitomat::PdfGenerator::generate(job));
     std::size_t bytes = 0;
@@ -41,7 +24,7 @@ void BM_GenerateWarm(benchmark::State& state) {
 BENCHMARK(BM_GenerateWarm)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateCold(benchmark::State& state) {
-    const kwitomat::PrintJob job = fullForm();
+    const kwitomat::PrintJob job = kwitomat::fixtures::fullFormJob();
     for (auto _ : state) {
         kwitomat::PdfGenerator::clearCache();
         const QByteArray pdf = kwitomat::PdfGenerator::generate(job);

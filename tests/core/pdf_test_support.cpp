@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Buffer.hh>
+#include "support/full_form_job.h"
+
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -16,23 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace pdftest {
 
-kwitomat::PrintJob fullFormJob() {
-    kwitomat::PrintJob job;
-    job.odcinek = u"oba"_s;
-    job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUG ŁÓDŹ"_s;
-    job.odbiorcaCd = u"UL. ŻÓŁTA 15/17 90-001 ŁÓDŹ"_s;
-    job.konto = u"61109010140000071219812874"_s;
-    job.waluta = u"PLN"_s;
-    job.kwota = u"2000,00"_s;
-    job.kwotaSlownie = u"dwa tysiące złotych 00/100"_s;
-    job.nazwa = u"ZOFIA GRZEGORZEWSKA-ŻÓŁKIEW"_s;
-    job.adres = u"UL. DŁUGOŚĆ 12, 00-950 ŁÓDŹ"_s;
-    job.kontoZleceniodawcy = u"27114020040000300201355387"_s;
-    job.tytul1 = u"FAKTURA VAT NR 2024/12/0457"_s;
-    job.tytul2 = u"CZYNSZ ZA GRUDZIEŃ, LOKAL 7"_s;
-    job.wplataGotowkowa = true;
-    return job;
-}
+kwitomat::PrintJob fullFormJob() { return kwitomat::fixtures::fullFormJob(); }
 
 QByteArray readSourceFile(const QString& relativePath) {
     QFile file(QStringLiteral(KWITOMAT_SOURCE_DIR) + u'/' + relativePath);
