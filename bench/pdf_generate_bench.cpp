@@ -2,7 +2,6 @@
 // the usual case) and cold (the first document of a run, which also reads and checks them).
 
 #include "core/pdf/pdf_generator.h"
-
 #include "support/full_form_job.h"
 
 #include <benchmark/benchmark.h>
@@ -11,11 +10,11 @@ namespace {
 
 void BM_GenerateWarm(benchmark::State& state) {
     const kwitomat::PrintJob job = kwitomat::fixtures::fullFormJob();
-    kwitomat::PdfGenerator::clearCache();
-    benchmark::DoNotOptimize(kwitomat::PdfGenerator::generate(job));
+    kwitomat::PdfGenerator generator;
+    benchmark::DoNotOptimize(generator.generate(job));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = kwitomat::PdfGenerator::generate(job);
+        const QByteArray pdf = generator.generate(job);
         bytes = std::size_t(pdf.size());
         benchmark::DoNotOptimize(pdf.constData());
     }
@@ -26,8 +25,8 @@ BENCHMARK(BM_GenerateWarm)->Unit(benchmark::kMillisecond);
 void BM_GenerateCold(benchmark::State& state) {
     const kwitomat::PrintJob job = kwitomat::fixtures::fullFormJob();
     for (auto _ : state) {
-        kwitomat::PdfGenerator::clearCache();
-        const QByteArray pdf = kwitomat::PdfGenerator::generate(job);
+        kwitomat::PdfGenerator generator;
+        const QByteArray pdf = generator.generate(job);
         benchmark::DoNotOptimize(pdf.constData());
     }
 }

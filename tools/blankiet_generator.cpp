@@ -24,6 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 namespace form = kwitomat::form;
+namespace page = kwitomat::page;
 
 // 300 dpi across 210 mm: fine enough for print, small enough to stay a light PDF background.
 constexpr int kDefaultWidth = 2480;
@@ -70,8 +71,8 @@ public:
         : painter_(&image),
           // The image is stretched over the A4 page, where one template unit is kTemplateUnit
           // points; these are the exact pixel sizes of a unit in each direction.
-          sx_(image.width() * form::kTemplateUnit / form::kPageWidth),
-          sy_(image.height() * form::kTemplateUnit / form::kPageHeight),
+          sx_(image.width() * form::kTemplateUnit / page::kWidth),
+          sy_(image.height() * form::kTemplateUnit / page::kHeight),
           rule_(std::max(1, int(std::lround(1.2 * sx_))) | 1) {}
 
     [[nodiscard]] int px(double x) const { return int(std::lround(x * sx_)); }
@@ -240,7 +241,7 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
 }
 
 QImage drawForm(int width) {
-    const int height = int(std::lround(width * form::kPageHeight / form::kPageWidth));
+    const int height = int(std::lround(width * page::kHeight / page::kWidth));
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(kWhite);
     {
@@ -423,7 +424,7 @@ int main(int argc, char** argv) {
     }
 
     const QImage indexed = quantise(drawForm(width), formPalette());
-    const int dotsPerMetre = int(std::lround(width / (form::kPageWidth / 72 * 0.0254)));
+    const int dotsPerMetre = int(std::lround(width / (page::kWidth / 72 * 0.0254)));
     const QByteArray png = encodePng(indexed, dotsPerMetre);
 
     QSaveFile out(parser.value(u"output"_s));

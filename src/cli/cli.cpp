@@ -218,7 +218,7 @@ int runRender(const QStringList& args) {
             return kExitUsage;
         }
         const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-        const QByteArray pdf = PdfGenerator::generate(buildPrintJob(form, input.settings, words));
+        const QByteArray pdf = PdfGenerator().generate(buildPrintJob(form, input.settings, words));
         writeAtomically(outputPath, pdf);
     } catch (const Error& e) {
         return fail(e.text());

@@ -134,8 +134,11 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
         if (!m_options.documentHandOff) {
             m_options.documentHandOff = std::make_shared<DesktopDocumentHandOff>();
         }
+        // The generator keeps the print font and form image once read; a run still going on a
+        // worker thread keeps it alive.
+        auto generator = std::make_shared<PdfGenerator>();
         m_pipeline = std::make_unique<PdfGenerationPipeline>(PdfGenerationPipeline::Dependencies{
-            .render = &PdfGenerator::generate,
+            .render = [generator](const PrintJob& job) { return generator->generate(job); },
             .recordHistory = PdfGenerationPipeline::recordInto(*settingsStateProvider()),
             .handOff = m_options.documentHandOff.get(),
             .documentsDir = m_options.documentsDir,

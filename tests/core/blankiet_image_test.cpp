@@ -16,6 +16,7 @@
 namespace {
 
 namespace form = kwitomat::form;
+namespace page = kwitomat::page;
 using namespace Qt::Literals::StringLiterals;
 
 const QString kImagePath = QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/images/blankiet.png");
@@ -51,7 +52,7 @@ TEST(BlankietImageFile, HasA4ProportionsAtPrintResolution) {
     const QImage image(kImagePath);
     ASSERT_FALSE(image.isNull());
     EXPECT_GE(image.width(), 1654) << "below 200 dpi";
-    EXPECT_NEAR(image.height(), image.width() * form::kPageHeight / form::kPageWidth, 1.0);
+    EXPECT_NEAR(image.height(), image.width() * page::kHeight / page::kWidth, 1.0);
 }
 
 struct RowOnStub {
@@ -68,8 +69,8 @@ protected:
     static void SetUpTestSuite() {
         image_ = QImage(kImagePath).convertToFormat(QImage::Format_RGB32);
         // The image is stretched over the page, where a template unit is kTemplateUnit points.
-        sx_ = image_.width() * form::kTemplateUnit / form::kPageWidth;
-        sy_ = image_.height() * form::kTemplateUnit / form::kPageHeight;
+        sx_ = image_.width() * form::kTemplateUnit / page::kWidth;
+        sy_ = image_.height() * form::kTemplateUnit / page::kHeight;
     }
     static void TearDownTestSuite() { image_ = {}; }
 
@@ -176,8 +177,8 @@ TEST(BlankietUnderPrintedText, EveryCharacterBoxOfAFullFormLiesOnWhite) {
     job.odcinek = u"oba"_s;
     job.wplataGotowkowa = true;
 
-    const double px = image.width() / form::kPageWidth;
-    const double py = image.height() / form::kPageHeight;
+    const double px = image.width() / page::kWidth;
+    const double py = image.height() / page::kHeight;
     const auto boxes = kwitomat::layoutPage(job);
     // Row 6 has five spaces, which take a cell but no box.
     ASSERT_EQ(boxes.size(), std::size_t(2 * (27 * 6 + 26 + 3 + 12 + 21)));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <thread>
@@ -14,8 +15,14 @@ using namespace kwitomat;
 
 namespace {
 
-// Points the generator at copies of the assets in a temporary folder, which each test may
-// remove, damage or restore; puts the bundled sources back afterwards.
+// How often the generator has asked for a font file and for the form image.
+struct ReadCounts {
+    int fontReads = 0;
+    int templateReads = 0;
+};
+
+// A generator reading copies of the assets in a temporary folder, which each test may remove,
+// damage or restore; every read it makes is counted.
 class GeneratorSources : public testing::Test {
 public:
     void SetUp() override {
@@ -24,11 +31,21 @@ public:
         restore(u"cour.ttf"_s, u"assets/fonts/cour.ttf"_s);
         restore(u"roboto.ttf"_s, u"assets/fonts/Roboto-Regular.ttf"_s);
         restore(u"blankiet.png"_s, u"assets/images/blankiet.png"_s);
-        PdfGenerator::setSources(
-            {{path(u"courbd.ttf"_s), path(u"cour.ttf"_s), path(u"roboto.ttf"_s)},
-             path(u"blankiet.png"_s)});
+        freshGenerator();
     }
-    void TearDown() override { PdfGenerator::setSources(PdfGenerator::defaultSources()); }
+
+    // A generator that has loaded nothing yet.
+    void freshGenerator() {
+        const QString image = path(u"blankiet.png"_s);
+        generator = std::make_unique<PdfGenerator>(
+            PdfGenerator::Sources{
+                {path(u"courbd.ttf"_s), path(u"cour.ttf"_s), path(u"roboto.ttf"_s)}, image},
+            [this, image](const QString& file) {
+                ++(file == image ? counts.templateReads : counts.fontReads);
+                return PdfGenerator::readFile(file);
+            });
+    }
+    QByteArray generate(const PrintJob& job) { return generator->generate(job); }
 
     [[nodiscard]] QString path(const QString& name) const { return dir.filePath(name); }
     void restore(const QString& name, const QString& asset) {
@@ -48,12 +65,14 @@ public:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<PdfGenerator> generator;
+    ReadCounts counts;
 };
 
 TEST_F(GeneratorSources, LaterDocumentsReuseTheLoadedFontAndImage) {
-    const PdfGenerator::ReadCounts before = PdfGenerator::readCounts();
-    const QByteArray first = PdfGenerator::generate(pdftest::fullFormJob());
-    const PdfGenerator::ReadCounts afterFirst = PdfGenerator::readCounts();
+    const ReadCounts before = counts;
+    const QByteArray first = generate(pdftest::fullFormJob());
+    const ReadCounts afterFirst = counts;
     EXPECT_EQ(afterFirst.fontReads - before.fontReads, 1);
     EXPECT_EQ(afterFirst.templateReads - before.templateReads, 1);
 
@@ -62,9 +81,9 @@ TEST_F(GeneratorSources, LaterDocumentsReuseTheLoadedFontAndImage) {
     remove(u"blankiet.png"_s);
     PrintJob other = pdftest::fullFormJob();
     other.odcinek = u"dolny"_s;
-    EXPECT_NO_THROW(PdfGenerator::generate(other));
-    EXPECT_EQ(PdfGenerator::generate(pdftest::fullFormJob()), first);
-    const PdfGenerator::ReadCounts afterThird = PdfGenerator::readCounts();
+    EXPECT_NO_THROW(generate(other));
+    EXPECT_EQ(generate(pdftest::fullFormJob()), first);
+    const ReadCounts afterThird = counts;
     EXPECT_EQ(afterThird.fontReads, afterFirst.fontReads);
     EXPECT_EQ(afterThird.templateReads, afterFirst.templateReads);
 }
@@ -91,10 +110,10 @@ TEST_F(GeneratorSources, FontFallsBackInOrderPastMissingAndDamagedFiles) {
         SCOPED_TRACE(c.name);
         SetUp();
         c.prepare(*this);
-        const int before = PdfGenerator::readCounts().fontReads;
-        const QByteArray pdf = PdfGenerator::generate(pdftest::fullFormJob());
+        const int before = counts.fontReads;
+        const QByteArray pdf = generate(pdftest::fullFormJob());
         EXPECT_EQ(embeddedFontName(pdf), c.font);
-        EXPECT_EQ(PdfGenerator::readCounts().fontReads - before, c.reads);
+        EXPECT_EQ(counts.fontReads - before, c.reads);
     }
 }
 
@@ -102,19 +121,19 @@ TEST_F(GeneratorSources, MissingFontsFailAndLeaveNothingCached) {
     for (const QString& name : {u"courbd.ttf"_s, u"cour.ttf"_s, u"roboto.ttf"_s}) {
         remove(name);
     }
-    const PdfGenerator::ReadCounts before = PdfGenerator::readCounts();
+    const ReadCounts before = counts;
     try {
-        PdfGenerator::generate(pdftest::fullFormJob());
+        generate(pdftest::fullFormJob());
         ADD_FAILURE() << "generated without a font";
     } catch (const Error& e) {
         EXPECT_TRUE(e.text().contains(u"czcionki"_s)) << e.what();
     }
     // The image is not read when the font has already failed.
-    EXPECT_EQ(PdfGenerator::readCounts().templateReads, before.templateReads);
+    EXPECT_EQ(counts.templateReads, before.templateReads);
 
     // The next document starts again from the top of the list.
     restore(u"cour.ttf"_s, u"assets/fonts/cour.ttf"_s);
-    EXPECT_EQ(embeddedFontName(PdfGenerator::generate(pdftest::fullFormJob())), "LiberationMono");
+    EXPECT_EQ(embeddedFontName(generate(pdftest::fullFormJob())), "LiberationMono");
 }
 
 TEST_F(GeneratorSources, MissingOrDamagedImageFailsUntilItIsBack) {
@@ -127,25 +146,23 @@ TEST_F(GeneratorSources, MissingOrDamagedImageFailsUntilItIsBack) {
             write(u"blankiet.png"_s, bytes);
         }
         try {
-            PdfGenerator::generate(pdftest::fullFormJob());
+            generate(pdftest::fullFormJob());
             ADD_FAILURE() << "generated without the form image";
         } catch (const Error& e) {
             EXPECT_TRUE(e.text().contains(u"formularza"_s)) << e.what();
         }
     }
-    const int readsBefore = PdfGenerator::readCounts().templateReads;
+    const int readsBefore = counts.templateReads;
     write(u"blankiet.png"_s, png);
-    EXPECT_NO_THROW(PdfGenerator::generate(pdftest::fullFormJob()));
-    EXPECT_EQ(PdfGenerator::readCounts().templateReads, readsBefore + 1);
+    EXPECT_NO_THROW(generate(pdftest::fullFormJob()));
+    EXPECT_EQ(counts.templateReads, readsBefore + 1);
 }
 
 TEST_F(GeneratorSources, ConcurrentDocumentsAreIdentical) {
-    PdfGenerator::clearCache();
     std::vector<QByteArray> results(4);
     std::vector<std::thread> threads;
     for (auto& result : results) {
-        threads.emplace_back(
-            [&result] { result = PdfGenerator::generate(pdftest::fullFormJob()); });
+        threads.emplace_back([this, &result] { result = generate(pdftest::fullFormJob()); });
     }
     for (std::thread& t : threads) {
         t.join();
@@ -157,8 +174,7 @@ TEST_F(GeneratorSources, ConcurrentDocumentsAreIdentical) {
 }
 
 TEST(PdfGenerator, BundledAssetsAreCompiledIn) {
-    PdfGenerator::setSources(PdfGenerator::defaultSources());
-    const QByteArray pdf = PdfGenerator::generate(pdftest::fullFormJob());
+    const QByteArray pdf = PdfGenerator().generate(pdftest::fullFormJob());
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     pdftest::ParsedPdf parsed(pdf);
     const std::string base = parsed.resource("/Font", "/F0").getKey("/BaseFont").getName();

@@ -18,12 +18,6 @@ namespace {
 
 using Rgb = std::array<int, 3>;
 
-PdfFont printFont() {
-    static const PdfFont font =
-        PdfFont::fromTrueType(pdftest::readSourceFile(u"assets/fonts/courbd.ttf"_s));
-    return font;
-}
-
 // Renders the page at 20 dpi and returns the colour at the centre of each image pixel, for an
 // image of the given size stretched over the page.
 std::vector<std::vector<Rgb>> renderedPixels(const QByteArray& pdf, int width, int height) {
@@ -140,7 +134,7 @@ TEST_P(AcceptedImage, PageShowsThePixelsOfThePng) {
     EXPECT_EQ(image.height(), c.shape.height);
     EXPECT_EQ(image.compressedData(), pdftest::pngIdat(png));
 
-    const QByteArray pdf = PdfWriter::write({}, printFont(), image);
+    const QByteArray pdf = PdfWriter::write({}, pdftest::printFont(), image);
     pdftest::ParsedPdf parsed(pdf);
     QPDFObjectHandle xobject = parsed.resource("/XObject", "/Im0");
     QPDFObjectHandle colorSpace = xobject.getDict().getKey("/ColorSpace");

@@ -1,5 +1,7 @@
 #include "pdf_test_support.h"
 
+#include "support/full_form_job.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -7,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Buffer.hh>
-#include "support/full_form_job.h"
-
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -18,7 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace pdftest {
 
-kwitomat::PrintJob fullFormJob() { return kwitomat::fixtures::fullFormJob(); }
+kwitomat::PrintJob fullFormJob() {
+    return kwitomat::fixtures::fullFormJob();
+}
 
 QByteArray readSourceFile(const QString& relativePath) {
     QFile file(QStringLiteral(KWITOMAT_SOURCE_DIR) + u'/' + relativePath);
@@ -26,6 +28,18 @@ QByteArray readSourceFile(const QString& relativePath) {
         ADD_FAILURE() << "cannot read " << relativePath.toStdString();
     }
     return file.readAll();
+}
+
+kwitomat::PdfFont printFont() {
+    static const kwitomat::PdfFont font =
+        kwitomat::PdfFont::fromTrueType(readSourceFile(u"assets/fonts/courbd.ttf"_s));
+    return font;
+}
+
+kwitomat::PdfImage formImage() {
+    static const kwitomat::PdfImage image =
+        kwitomat::PdfImage::fromPng(readSourceFile(u"assets/images/blankiet.png"_s));
+    return image;
 }
 
 namespace {
@@ -78,24 +92,23 @@ ParsedPdf::ParsedPdf(QByteArray bytes)
 
 ParsedPdf::~ParsedPdf() = default;
 
-QPDFObjectHandle ParsedPdf::page() {
-    QPDFObjectHandle first = m_pdf->getAllPages().at(0);
-    return first;
+QPDFObjectHandle ParsedPdf::page(std::size_t index) {
+    return m_pdf->getAllPages().at(index);
 }
 
-QPDFObjectHandle ParsedPdf::resource(const char* category, const char* name) {
-    return page().getKey("/Resources").getKey(category).getKey(name);
+QPDFObjectHandle ParsedPdf::resource(const char* category, const char* name, std::size_t page) {
+    return this->page(page).getKey("/Resources").getKey(category).getKey(name);
 }
 
-std::vector<DrawnGlyph> ParsedPdf::glyphs() {
+std::vector<DrawnGlyph> ParsedPdf::glyphs(std::size_t page) {
     GlyphCollector collector;
-    QPDFObjectHandle::parseContentStream(page().getKey("/Contents"), &collector);
+    QPDFObjectHandle::parseContentStream(this->page(page).getKey("/Contents"), &collector);
     return collector.glyphs;
 }
 
-std::map<unsigned, char16_t> ParsedPdf::toUnicode() {
+std::map<unsigned, char16_t> ParsedPdf::toUnicode(std::size_t page) {
     std::map<unsigned, char16_t> map;
-    QPDFObjectHandle font = resource("/Font", "/F0");
+    QPDFObjectHandle font = resource("/Font", "/F0", page);
     const QString cmap = QString::fromStdString(streamText(font.getKey("/ToUnicode")));
     static const QRegularExpression pair(u"<([0-9A-Fa-f]{4})>\\s*<([0-9A-Fa-f]{4})>"_s);
     for (const QRegularExpressionMatch& m : pair.globalMatch(cmap)) {
@@ -107,8 +120,8 @@ std::map<unsigned, char16_t> ParsedPdf::toUnicode() {
     return map;
 }
 
-std::string ParsedPdf::contentStream() {
-    return streamText(page().getKey("/Contents"));
+std::string ParsedPdf::contentStream(std::size_t page) {
+    return streamText(this->page(page).getKey("/Contents"));
 }
 
 QByteArray pngIdat(const QByteArray& png) {

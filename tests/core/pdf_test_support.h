@@ -3,6 +3,8 @@
 // Helpers shared by the PDF tests: a full form, a reader that takes a written PDF apart with
 // qpdf's parser, and a small PNG encoder for images of every accepted and rejected kind.
 
+#include "core/pdf/pdf_font.h"
+#include "core/pdf/pdf_image.h"
 #include "core/pdf/print_job.h"
 
 #include <QByteArray>
@@ -22,6 +24,10 @@ kwitomat::PrintJob fullFormJob();
 
 QByteArray readSourceFile(const QString& relativePath);
 
+// The bundled bold print font and blank-form image, read once per test run.
+kwitomat::PdfFont printFont();
+kwitomat::PdfImage formImage();
+
 // One glyph drawn by a Tj: its code, the text matrix origin and the current font size.
 struct DrawnGlyph {
     unsigned code;
@@ -30,18 +36,19 @@ struct DrawnGlyph {
     double size;
 };
 
-// A parsed one-page PDF. Keeps the bytes alive for qpdf.
+// A parsed PDF; each reader looks at the first page unless told another. Keeps the bytes alive
+// for qpdf.
 class ParsedPdf {
 public:
     explicit ParsedPdf(QByteArray bytes);
     ~ParsedPdf();
 
     QPDF& pdf() { return *m_pdf; }
-    QPDFObjectHandle page();
-    QPDFObjectHandle resource(const char* category, const char* name);
-    std::vector<DrawnGlyph> glyphs(); // in content order
-    std::map<unsigned, char16_t> toUnicode();
-    std::string contentStream();
+    QPDFObjectHandle page(std::size_t index = 0);
+    QPDFObjectHandle resource(const char* category, const char* name, std::size_t page = 0);
+    std::vector<DrawnGlyph> glyphs(std::size_t page = 0); // in content order
+    std::map<unsigned, char16_t> toUnicode(std::size_t page = 0);
+    std::string contentStream(std::size_t page = 0);
 
 private:
     QByteArray m_bytes;

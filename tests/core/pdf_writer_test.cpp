@@ -22,18 +22,6 @@ namespace {
 // The bundled print font's hhea ascender (1705) over its units per em (2048).
 constexpr double kLiberationAscender = 1705.0 / 2048.0;
 
-PdfFont printFont() {
-    static const PdfFont font =
-        PdfFont::fromTrueType(pdftest::readSourceFile(u"assets/fonts/courbd.ttf"_s));
-    return font;
-}
-
-PdfImage formImage() {
-    static const PdfImage image =
-        PdfImage::fromPng(pdftest::readSourceFile(u"assets/images/blankiet.png"_s));
-    return image;
-}
-
 QByteArray bytesOf(const std::shared_ptr<Buffer>& buffer) {
     return {reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize())};
 }
@@ -42,7 +30,8 @@ class FullFormPdf : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         boxes = new std::vector<GlyphBox>(layoutPage(pdftest::fullFormJob()));
-        bytes = new QByteArray(PdfWriter::write(*boxes, printFont(), formImage()));
+        bytes =
+            new QByteArray(PdfWriter::write(*boxes, pdftest::printFont(), pdftest::formImage()));
     }
     static void TearDownTestSuite() {
         delete boxes;
@@ -107,8 +96,8 @@ TEST_F(FullFormPdf, TemplateDataIsEmbeddedUntouched) {
     QPDFObjectHandle dict = image.getDict();
     EXPECT_EQ(dict.getKey("/Filter").getName(), "/FlateDecode");
     EXPECT_EQ(dict.getKey("/DecodeParms").getKey("/Predictor").getIntValue(), 15);
-    EXPECT_EQ(dict.getKey("/Width").getIntValue(), formImage().width());
-    EXPECT_EQ(dict.getKey("/Height").getIntValue(), formImage().height());
+    EXPECT_EQ(dict.getKey("/Width").getIntValue(), pdftest::formImage().width());
+    EXPECT_EQ(dict.getKey("/Height").getIntValue(), pdftest::formImage().height());
 }
 
 TEST_F(FullFormPdf, FontIsAnIdentityEncodedSubsetWithMonospacedWidths) {
@@ -163,7 +152,7 @@ TEST_F(FullFormPdf, EmbeddedFontIsASmallerWorkingSubset) {
 TEST_F(FullFormPdf, FileStaysSmallAndIsReproducible) {
     const QByteArray png = pdftest::readSourceFile(u"assets/images/blankiet.png"_s);
     EXPECT_LE(bytes->size(), png.size() + 25 * 1024);
-    EXPECT_EQ(PdfWriter::write(*boxes, printFont(), formImage()), *bytes);
+    EXPECT_EQ(PdfWriter::write(*boxes, pdftest::printFont(), pdftest::formImage()), *bytes);
 }
 
 TEST(PdfWriter, CopiedTextGivesThePolishCharactersBack) {
@@ -171,7 +160,8 @@ TEST(PdfWriter, CopiedTextGivesThePolishCharactersBack) {
     job.odcinek = u"gorny"_s;
     job.tytul1 = u"ŁÓDŹ"_s;
     job.odbiorca = u"zażółć gęślą jaźń"_s;
-    const QByteArray pdf = PdfWriter::write(layoutPage(job), printFont(), formImage());
+    const QByteArray pdf =
+        PdfWriter::write(layoutPage(job), pdftest::printFont(), pdftest::formImage());
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -194,7 +184,7 @@ TEST(PdfWriter, CopiedTextGivesThePolishCharactersBack) {
 }
 
 TEST(PdfWriter, PageWithoutTextCarriesNoFont) {
-    const QByteArray pdf = PdfWriter::write({}, printFont(), formImage());
+    const QByteArray pdf = PdfWriter::write({}, pdftest::printFont(), pdftest::formImage());
     pdftest::ParsedPdf parsed(pdf);
     QPDFObjectHandle resources = parsed.page().getKey("/Resources");
     EXPECT_FALSE(resources.hasKey("/Font"));
@@ -205,7 +195,7 @@ TEST(PdfWriter, PageWithoutTextCarriesNoFont) {
 TEST(PdfWriter, CharacterMissingFromTheFontDrawsTheMissingGlyph) {
     // U+4E00 is not in Liberation Mono; there is no fallback font.
     const std::vector<GlyphBox> boxes{{u'A', 100, 100, 9}, {u'\u4E00', 120, 100, 9}};
-    pdftest::ParsedPdf parsed(PdfWriter::write(boxes, printFont(), formImage()));
+    pdftest::ParsedPdf parsed(PdfWriter::write(boxes, pdftest::printFont(), pdftest::formImage()));
     const std::vector<pdftest::DrawnGlyph> drawn = parsed.glyphs();
     ASSERT_EQ(drawn.size(), 2U);
     EXPECT_EQ(drawn[1].code, 0U);
@@ -220,7 +210,7 @@ TEST(PdfWriter, BoxesThatCannotBeDrawnAreRefused) {
         {u'A', 10, 10, -9}, {u'A', -inf, 10, 9}, {u'A', 10, 10, nan},
     };
     for (const GlyphBox& box : bad) {
-        EXPECT_THROW(PdfWriter::write({box}, printFont(), formImage()), Error);
+        EXPECT_THROW(PdfWriter::write({box}, pdftest::printFont(), pdftest::formImage()), Error);
     }
 }
 

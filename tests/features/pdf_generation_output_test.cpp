@@ -28,8 +28,9 @@ public:
 
 QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
                               const QVariantMap& settings) {
+    PdfGenerator generator;
     PdfGenerationPipeline pipeline({
-        .render = &PdfGenerator::generate,
+        .render = [&generator](const PrintJob& job) { return generator.generate(job); },
         .recordHistory = {},
         .handOff = nullptr,
         .documentsDir = [dir] { return dir; },

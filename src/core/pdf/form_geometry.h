@@ -4,20 +4,18 @@
 // layout and the generator of the blank-form image read. Positions are in template units: one
 // unit is a thousandth of the image width, and on the page one unit is kTemplateUnit points.
 
+#include "core/pdf/page_geometry.h"
+
 #include <array>
 
 namespace kwitomat::form {
-
-// A4 portrait in points (210 x 297 mm).
-inline constexpr double kPageWidth = 595.275590551181;
-inline constexpr double kPageHeight = 841.8897637795275;
 
 // Points per template unit. Deliberately 595.28 / 1000 rather than the exact A4 width, so the
 // page is a few thousandths of a point narrower than 1000 units.
 inline constexpr double kTemplateUnit = 595.28 / 1000.0;
 
 // Height of the page (and of the stretched image) in template units.
-inline constexpr double kPageHeightUnits = kPageHeight / kTemplateUnit;
+inline constexpr double kPageHeightUnits = page::kHeight / kTemplateUnit;
 
 // Vertical offset of each stub, added to the top of every row.
 inline constexpr double kUpperStubOffset = 0.0;

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "core/pdf/pdf_font.h"
+#include "core/pdf/pdf_image.h"
 #include "core/pdf/print_job.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
+#include <mutex>
+#include <optional>
 
 namespace kwitomat {
 
 // Turns a print job into the bytes of a one-page PDF: the blank form with the job's values in
 // its cells. The print font and the blank-form image are read on the first document and kept
-// for the rest of the run; a failed read keeps nothing, so the next document tries again.
+// for the generator's life; a failed read keeps nothing, so the next document tries again.
+// One generator may serve several threads at once.
 class PdfGenerator {
 public:
-    // Throws Error when no print font can be read, or the form image is missing or damaged.
-    static QByteArray generate(const PrintJob& job);
-
     // Where the print font (first readable TrueType file wins) and the form image come from.
     struct Sources {
         QStringList fonts;
@@ -22,17 +25,24 @@ public:
     };
     static Sources defaultSources();
 
-    // Lets tests use other files; also forgets what was loaded.
-    static void setSources(const Sources& sources);
-    // Forgets the loaded font and image, so the next document reads them again.
-    static void clearCache();
+    // The whole contents of a file, or nothing when it cannot be read.
+    using FileReader = std::function<std::optional<QByteArray>(const QString& path)>;
+    static std::optional<QByteArray> readFile(const QString& path);
 
-    // How often a font file and the form image have been read since the start of the run.
-    struct ReadCounts {
-        int fontReads = 0;
-        int templateReads = 0;
-    };
-    static ReadCounts readCounts();
+    explicit PdfGenerator(Sources sources = defaultSources(), FileReader read = &readFile);
+
+    // Throws Error when no print font can be read, or the form image is missing or damaged.
+    QByteArray generate(const PrintJob& job);
+
+private:
+    PdfFont loadFont();
+    PdfImage loadTemplate();
+
+    const Sources m_sources;
+    const FileReader m_read;
+    std::mutex m_mutex; // guards the two below
+    std::optional<PdfFont> m_font;
+    std::optional<PdfImage> m_image;
 };
 
 } // namespace kwitomat

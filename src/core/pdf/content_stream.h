@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kwitomat {
+
+// The drawing operators of one page. Positions are in PDF user space: points from the page's
+// bottom-left corner, y upwards.
+class ContentStream {
+public:
+    void reserve(std::size_t bytes) { m_text.reserve(m_text.size() + bytes); }
+
+    // Paints a named image XObject into the rectangle.
+    void drawImage(std::string_view name, double left, double bottom, double width, double height);
+
+    void setFillGray(double gray);
+    void fillRect(double left, double bottom, double width, double height);
+    void strokeLine(double x1, double y1, double x2, double y2, double lineWidth);
+
+    // Glyphs go between beginText() and endText(); a font is named again only when it or its
+    // size changes.
+    void beginText();
+    void setFont(std::string_view name, double size);
+    // Shows one two-byte glyph code with its origin (on the baseline) at (x, y).
+    void showGlyph(double x, double y, unsigned code);
+    void endText();
+
+    [[nodiscard]] const std::string& text() const { return m_text; }
+
+private:
+    // The values separated by single spaces.
+    void numbers(std::initializer_list<double> values);
+
+    std::string m_text;
+    std::string m_font;
+    double m_fontSize = -1;
+};
+
+} // namespace kwitomat

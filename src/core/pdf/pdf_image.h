@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+
+class QPDF;
+class QPDFObjectHandle;
+
+namespace kwitomat {
+
+struct PdfImageData;
+
+// A PNG whose compressed pixel data goes into documents unchanged: the PNG predictors are the
+// PDF Flate predictors, so the image is neither decoded nor compressed again per document.
+// Palette, grey and RGB images without alpha and without interlacing are accepted.
+class PdfImage {
+public:
+    // Throws Error when the bytes are not such a PNG or its pixel data is damaged.
+    static PdfImage fromPng(const QByteArray& bytes);
+
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    // The concatenated IDAT payload, exactly as it appears in the PNG.
+    [[nodiscard]] QByteArray compressedData() const;
+
+    // Adds the image to a document as an image XObject.
+    QPDFObjectHandle embed(QPDF& pdf) const;
+    [[nodiscard]] std::size_t embeddedSize() const;
+
+    // Images read from the same bytes once are one image, which a document embeds once.
+    [[nodiscard]] const void* identity() const { return d.get(); }
+
+private:
+    std::shared_ptr<const PdfImageData> d;
+};
+
+} // namespace kwitomat
