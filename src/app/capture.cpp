@@ -1,6 +1,6 @@
 #include "app/capture.h"
 
-#include "core/router/router.h"
+#include "ui/router/router.h"
 #include "core/utils/error.h"
 #include "features/settings/data/history_entry.h"
 #include "features/settings/domain/settings_notifier.h"

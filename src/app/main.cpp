@@ -4,7 +4,7 @@
 
 #if defined(KWITOMAT_HAS_UI)
 #include "app/capture.h"
-#include "core/theme/app_fonts.h"
+#include "ui/theme/app_fonts.h"
 #include "ui/app_container.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "ui/app_container.h"
 
 #include "core/pdf/pdf_generator.h"
-#include "core/router/router.h"
-#include "core/theme/app_theme.h"
-#include "core/theme/app_theme_mode_notifier.h"
+#include "ui/router/router.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_repository.h"

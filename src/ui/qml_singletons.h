@@ -3,13 +3,13 @@
 // QML names for the container's holders. The wrappers keep the QML macros out of the core
 // classes; create() hands out the container's own instance, which stays owned by C++.
 
-#include "core/router/router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/app_theme.h"
-#include "core/theme/app_theme_colors.h"
-#include "core/theme/app_theme_mode_notifier.h"
-#include "features/payees/domain/payee_form_controller.h"
-#include "features/payees/domain/payee_list_model.h"
+#include "ui/router/router.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/app_theme_colors.h"
+#include "ui/theme/app_theme_mode_notifier.h"
+#include "features/payees/presentation/payee_form_controller.h"
+#include "features/payees/presentation/payee_list_model.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"

@@ -1,6 +1,6 @@
 #include "ui/title_bar_sync.h"
 
-#include "core/theme/app_theme_mode_notifier.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 
 namespace kwitomat {
 

@@ -1,4 +1,4 @@
-#include "core/router/router.h"
+#include "ui/router/router.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"

@@ -1,5 +1,5 @@
 #include "features/payees/data/payee_repository.h"
-#include "features/payees/domain/payee_list_model.h"
+#include "features/payees/presentation/payee_list_model.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/domain/payee_search.h"
 #include "store_fixture.h"

@@ -4,7 +4,7 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/domain/transfer_form_controller.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "support/qt_printers.h"
 

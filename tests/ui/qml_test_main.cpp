@@ -1,4 +1,4 @@
-#include "core/theme/app_fonts.h"
+#include "ui/theme/app_fonts.h"
 #include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"

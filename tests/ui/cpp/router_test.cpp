@@ -1,4 +1,4 @@
-#include "core/router/router.h"
+#include "ui/router/router.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "core/theme/app_theme.h"
-#include "core/theme/app_theme_colors.h"
-#include "core/theme/app_theme_mode.h"
-#include "core/theme/app_theme_mode_notifier.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/app_theme_colors.h"
+#include "ui/theme/app_theme_mode.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
 

@@ -1,6 +1,6 @@
 #include "features/transfer/presentation/history_page_model.h"
 
-#include "core/router/router.h"
+#include "ui/router/router.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/transfer/domain/history_transfer.h"
 #include "features/transfer/domain/transfer_notifier.h"

@@ -2,7 +2,7 @@
 
 // The form page creates its own controller; the class stays free of QML macros in the core.
 
-#include "features/transfer/domain/transfer_form_controller.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
 
 #include <QQmlEngine>
 

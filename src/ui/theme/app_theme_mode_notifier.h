@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/theme/app_theme_mode.h"
+#include "ui/theme/app_theme_mode.h"
 
 #include <QObject>
 #include <QVariantList>

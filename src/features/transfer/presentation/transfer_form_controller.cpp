@@ -1,4 +1,4 @@
-#include "features/transfer/domain/transfer_form_controller.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
 
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"

@@ -1,6 +1,6 @@
-#include "core/theme/app_theme.h"
+#include "ui/theme/app_theme.h"
 
-#include "core/theme/app_theme_mode_notifier.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 
 namespace kwitomat {
 

@@ -1,4 +1,4 @@
-#include "core/theme/app_theme_mode_notifier.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 
 #include "features/settings/domain/settings_notifier.h"
 

@@ -1,4 +1,4 @@
-#include "core/theme/app_fonts.h"
+#include "ui/theme/app_fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

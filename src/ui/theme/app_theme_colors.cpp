@@ -1,4 +1,4 @@
-#include "core/theme/app_theme_colors.h"
+#include "ui/theme/app_theme_colors.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/theme/app_theme_mode.h"
+#include "ui/theme/app_theme_mode.h"
 
 #include "features/settings/data/settings_keys.h"
 

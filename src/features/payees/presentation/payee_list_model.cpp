@@ -1,4 +1,4 @@
-#include "features/payees/domain/payee_list_model.h"
+#include "features/payees/presentation/payee_list_model.h"
 
 #include "core/utils/error.h"
 #include "features/payees/domain/payee_notifier.h"

@@ -1,4 +1,4 @@
-#include "features/payees/domain/payee_form_controller.h"
+#include "features/payees/presentation/payee_form_controller.h"
 
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/theme/app_fonts.h"
-#include "core/theme/app_theme_colors.h"
-#include "core/theme/app_theme_mode.h"
+#include "ui/theme/app_fonts.h"
+#include "ui/theme/app_theme_colors.h"
+#include "ui/theme/app_theme_mode.h"
 
 #include <QObject>
 #include <QVariantAnimation>
