@@ -1,3 +1,4 @@
+#include "support/amount_rule_cases.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -85,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"empty_form", "{}",
                    u"Brak nazwy odbiorcy\nBrak numeru konta\nNiepoprawna kwota (dodatnia liczba)\n"
                    u"Brak tytułu przelewu\n"_s},
+        RejectCase{"amount_too_large_for_its_cells",
+                   R"({"odbiorca":"A","konto":"61109010140000071219812874","kwota":"1000000000",
+                       "tytul1":"t"})",
+                   u"Kwota nie mieści się na blankiecie (najwyżej 999999999,99)\n"_s},
         RejectCase{"bad_control_digits",
                    R"({"odbiorca":"A","konto":"05000000000000000000000000","kwota":"1","tytul1":"t"})",
                    u"Cyfra kontrolna IBAN jest niepoprawna"_s},
@@ -116,6 +121,13 @@ TEST(CliSlownie, PrintsTheWords) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt sześć groszy\n"_s);
     EXPECT_EQ(runKwitomat({u"slownie"_s}).exitCode, 2);
+}
+
+TEST(CliSlownie, RoundsLikeTheFormAndThePreview) {
+    for (const kwitomat::fixtures::AmountRuleCase& c : kwitomat::fixtures::amountRuleCases()) {
+        EXPECT_EQ(runKwitomat({u"slownie"_s, c.typed}).out, c.words + u'\n')
+            << c.typed.toStdString();
+    }
 }
 
 TEST(CliIban, GroupsAndJudgesTheNumber) {

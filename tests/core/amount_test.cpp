@@ -4,6 +4,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,9 +38,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KwotaCase{u"NaN"_s, false, u"0,00"_s}, KwotaCase{u"Infinity"_s, false, u"0,00"_s},
                       KwotaCase{u"."_s, false, u"0,00"_s}, KwotaCase{u"1e"_s, false, u"0,00"_s},
                       KwotaCase{u"1e400"_s, false, u"0,00"_s}, KwotaCase{u"0x10"_s, false, u"0,00"_s},
-                      KwotaCase{u"\u0661\u0662"_s, false, u"0,00"_s}));
+                      KwotaCase{u"\u0661\u0662"_s, false, u"0,00"_s},
+                      // Rounded on the typed digits: a negative half goes away from zero too.
+                      KwotaCase{u"-1,005"_s, false, u"-1,01"_s}, KwotaCase{u"-0,001"_s, false, u"0,00"_s},
+                      KwotaCase{u"0001,50"_s, true, u"1,50"_s}, KwotaCase{u"12345e-2"_s, true, u"123,45"_s}));
 
 TEST(AmountFormat, PointFormFeedsTheWords) {
     EXPECT_EQ(kwitomat::formatAmountWithPoint(u"7,5"_s), u"7.50"_s);
     EXPECT_EQ(kwitomat::formatAmountWithPoint(u"abc"_s), u"0.00"_s);
+}
+
+TEST(AmountRead, ExponentsFarOutsideTheRangeStillGiveAnAnswer) {
+    using kwitomat::AmountCheck;
+    using kwitomat::checkAmount;
+    EXPECT_EQ(checkAmount(u"1e99999999999999999999"_s), AmountCheck::TooLarge);
+    EXPECT_EQ(checkAmount(u"1e-99999999999999999999"_s), AmountCheck::Invalid);
+    EXPECT_EQ(checkAmount(u"0e99999999999999999999"_s), AmountCheck::Invalid);
+    // Many typed digits whose value is small: only the value counts.
+    EXPECT_EQ(checkAmount(u"0."_s + QString(400, u'0') + u"1e401"_s), AmountCheck::Ok);
+    EXPECT_EQ(kwitomat::formatAmountForPrint(u"0."_s + QString(400, u'0') + u"1e401"_s),
+              u"1,00"_s);
+    EXPECT_EQ(kwitomat::formatAmountForPrint(u"10000000000000000000"_s), u"0,00"_s);
+}
+
+TEST(AmountRead, GroszeStopAtTheLargestSigned64BitCount) {
+    const auto max = std::numeric_limits<std::int64_t>::max(); // 9223372036854775807 grosze
+    const auto fits = kwitomat::readAmount(u"92233720368547758,07"_s);
+    ASSERT_TRUE(fits && fits->grosze);
+    EXPECT_EQ(*fits->grosze, max);
+    const auto over = kwitomat::readAmount(u"92233720368547758,075"_s);
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->grosze); // the rounding step itself would overflow
+    EXPECT_FALSE(kwitomat::readAmount(u"92233720368547758,08"_s)->grosze);
 }

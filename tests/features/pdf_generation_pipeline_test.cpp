@@ -228,7 +228,8 @@ TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
          u"7,00"_s, u"PLN"_s},
         {u"pl04 0000 0000 0000 0000 0000 0000"_s, u"abc"_s, u"eur"_s, u"04"_s + zeros, u"0000"_s,
          u"0,00"_s, u"EUR"_s},
-        {u"12"_s, u" 1234,567 "_s, u"  "_s, u"12"_s, u"12"_s, u"1234,57"_s, u"  "_s},
+        {u"12"_s, u" 1234,567 "_s, u"  "_s, u"12"_s, u"12"_s, u"1234,57"_s, u"PLN"_s},
+        {u"12"_s, u"2,675"_s, u" pln "_s, u"12"_s, u"12"_s, u"2,68"_s, u"PLN"_s},
         {u""_s, u""_s, u"usd"_s, u""_s, u""_s, u"0,00"_s, u"USD"_s},
     };
     for (const Case& c : cases) {

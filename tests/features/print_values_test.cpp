@@ -19,10 +19,11 @@ TEST(PrintValues, AccountLosesWhitespaceAndOnePrefixInAnyCase) {
     EXPECT_EQ(kontoSuffix(u"12"_s), u"12"_s);
 }
 
-TEST(PrintValues, CurrencyUpperCasedNotTrimmedPlnWhenEmpty) {
+TEST(PrintValues, CurrencyTrimmedAndUpperCasedPlnWhenNothingIsLeft) {
     EXPECT_EQ(normalizeWaluta(u"eur"_s), u"EUR"_s);
+    EXPECT_EQ(normalizeWaluta(u" pln\t"_s), u"PLN"_s);
     EXPECT_EQ(normalizeWaluta(u""_s), u"PLN"_s);
-    EXPECT_EQ(normalizeWaluta(u"  "_s), u"  "_s);
+    EXPECT_EQ(normalizeWaluta(u"  "_s), u"PLN"_s);
 }
 
 TEST(PrintValues, EmptySettingsGiveTheDefaults) {

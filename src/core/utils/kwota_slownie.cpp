@@ -4,8 +4,6 @@
 
 #include <QStringList>
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace kwitomat {
 
@@ -110,16 +108,12 @@ QString liczba(std::int64_t n) {
 
 QString kwotaSlownie(const QString& amount) {
     static const QString kZero = u"zero złotych zero groszy"_s;
-    const auto value = parseAmount(amount);
-    if (!value || *value < 0 || !std::isfinite(*value)) {
-        return kZero;
-    }
-    const double scaled = std::round(*value * 100.0); // halves away from zero
+    const std::optional<Amount> value = readAmount(amount);
     // Beyond 2^63 grosze the count no longer fits; such amounts are outside the range.
-    if (scaled >= 9.2e18) {
+    if (!value || value->negative || !value->grosze) {
         return kZero;
     }
-    const auto grosze = static_cast<std::int64_t>(scaled);
+    const std::int64_t grosze = *value->grosze;
     const auto zl = grosze / 100;
     const auto gr = grosze % 100;
     return QStringList{slownie_detail::liczba(zl), unitWord(zl, kZlote), slownie_detail::liczba(gr),

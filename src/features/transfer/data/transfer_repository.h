@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/amount.h"
+
 #include <QString>
 
 namespace kwitomat {
@@ -7,9 +9,12 @@ namespace kwitomat {
 // Stateless checks on transfer values.
 class TransferRepository {
 public:
-    // True for a finite amount greater than zero in the amount syntax ("," or "." as the
-    // decimal separator, optional sign and exponent, spaces only around it).
+    // True for an amount in the amount syntax ("," or "." as the decimal separator, optional
+    // sign and exponent, spaces only around it) that rounds to at least 0,01 and fits the
+    // form's amount cells.
     bool validateKwota(const QString& text) const;
+    // Which of those conditions fails, so the form can say why.
+    AmountCheck checkKwota(const QString& text) const;
 };
 
 } // namespace kwitomat

@@ -17,7 +17,8 @@ QString normalizeKonto(const QString& konto) {
 QString kontoSuffix(const QString& normalizedKonto) { return normalizedKonto.right(4); }
 
 QString normalizeWaluta(const QString& waluta) {
-    return waluta.isEmpty() ? QStringLiteral("PLN") : waluta.toUpper();
+    const QString code = waluta.trimmed();
+    return code.isEmpty() ? QStringLiteral("PLN") : code.toUpper();
 }
 
 PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,

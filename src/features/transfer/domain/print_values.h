@@ -11,7 +11,7 @@ namespace kwitomat {
 QString normalizeKonto(const QString& konto);
 // The last four characters of a normalised account; all of it when shorter.
 QString kontoSuffix(const QString& normalizedKonto);
-// The currency as printed: upper-cased, not trimmed; "PLN" when empty.
+// The currency as printed and recorded: trimmed and upper-cased; "PLN" when nothing is left.
 QString normalizeWaluta(const QString& waluta);
 
 // Everything the print layout needs, from the transfer, the settings map (missing keys take

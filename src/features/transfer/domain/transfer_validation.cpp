@@ -41,8 +41,15 @@ QStringList validateTransfer(const TransferFormState& form, const TransferReposi
     if (!isThreeLatinLetters(form.waluta().trimmed().toUpper())) {
         messages << u"Niepoprawna waluta (3 litery, np. PLN)"_s;
     }
-    if (!repository.validateKwota(form.kwota())) {
+    switch (repository.checkKwota(form.kwota())) {
+    case AmountCheck::Ok:
+        break;
+    case AmountCheck::Invalid:
         messages << u"Niepoprawna kwota (dodatnia liczba)"_s;
+        break;
+    case AmountCheck::TooLarge:
+        messages << kKwotaTooLargeMessage;
+        break;
     }
     if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
         messages << u"Brak tytułu przelewu"_s;

@@ -7,6 +7,10 @@
 
 namespace kwitomat {
 
+// The form's twelve amount cells hold at most 999999999,99.
+inline const QString kKwotaTooLargeMessage =
+    QStringLiteral("Kwota nie mieści się na blankiecie (najwyżej 999999999,99)");
+
 // The checks made before a transfer may go to the preview. Every failing check adds its
 // message, in a fixed order; an empty list means the transfer may be printed.
 QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository);
