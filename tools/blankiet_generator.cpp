@@ -44,8 +44,8 @@ constexpr double kPanelBottom = 514;
 
 // The upper part of every row is a pink strip holding its caption; the white cells fill the rest,
 // which is where the print layout puts the characters.
-double captionStrip(const form::CellRow& row) {
-    return row.h >= 40 ? 12.0 : 10.0;
+double captionStrip(double rowHeight) {
+    return rowHeight >= 40 ? 12.0 : 10.0;
 }
 
 // Palette: the four inks plus three steps of anti-aliasing between each type/rule ink and each
@@ -163,7 +163,7 @@ private:
 
 void drawRow(FormPainter& p, const form::CellRow& row, double d) {
     const double top = row.y0 + d;
-    const double cellsTop = top + captionStrip(row);
+    const double cellsTop = top + captionStrip(row.h);
     const double bottom = top + row.h;
     const double right = row.x0 + row.cells * row.w;
     p.frame(row.x0, cellsTop, right, bottom);
@@ -197,7 +197,7 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
     p.text(stubName, cellsRight, d + 44, 10, false, kType, FormPainter::Align::Right);
 
     // Left strip: the bank's stamp on acceptance.
-    const double stampTop = first.y0 + d + captionStrip(first);
+    const double stampTop = first.y0 + d + captionStrip(first.h);
     const double stampBottom = last.y0 + d + last.h;
     p.frame(24, stampTop, 150, stampBottom);
     p.text(u"pieczęć banku"_s, 25, stampTop - 2.4, 7);
@@ -211,21 +211,21 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
     }
 
     // Kind of payment: two cells with W (cash deposit) and P (transfer) printed in them, one of
-    // which whoever fills in the form crosses out; they sit just before the currency, like the
-    // currency's own cells, with their legend in the free space at the left.
-    const auto& waluta = rowOf(form::RowValue::Waluta);
-    const double markTop = waluta.y0 + d + captionStrip(waluta);
-    const double markBottom = waluta.y0 + d + waluta.h;
-    const double markRight = waluta.x0 - 19;
-    const double markLeft = markRight - 2 * waluta.w;
+    // which whoever fills in the form crosses out; they sit just before the currency, with
+    // their legend in the free space at the left.
+    const auto& mark = form::kPaymentKindCells;
+    const double markTop = mark.y0 + d + captionStrip(mark.h);
+    const double markBottom = mark.y0 + d + mark.h;
+    const double markLeft = mark.x0;
+    const double markRight = markLeft + 2 * mark.w;
     p.frame(markLeft, markTop, markRight, markBottom);
-    p.verticalRule(markLeft + waluta.w, markTop, markBottom);
+    p.verticalRule(markLeft + mark.w, markTop, markBottom);
     const double letterBaseline = markBottom - 8;
-    p.text(u"W"_s, markLeft + waluta.w / 2, letterBaseline, 15, true, kRule,
+    p.text(u"W"_s, markLeft + (form::kCashDepositCell + 0.5) * mark.w, letterBaseline, 15, true,
+           kRule, FormPainter::Align::Centre);
+    p.text(u"P"_s, markLeft + (form::kTransferCell + 0.5) * mark.w, letterBaseline, 15, true, kRule,
            FormPainter::Align::Centre);
-    p.text(u"P"_s, markLeft + 1.5 * waluta.w, letterBaseline, 15, true, kRule,
-           FormPainter::Align::Centre);
-    p.text(u"W/P"_s, markLeft + 1, markTop - 2.4, 7);
+    p.text(QString::fromUtf8(mark.caption), markLeft + 1, markTop - 2.4, 7);
     p.text(u"W – wpłata gotówkowa"_s, markLeft - 8, markTop + 10, 7, false, kType,
            FormPainter::Align::Right);
     p.text(u"P – polecenie przelewu"_s, markLeft - 8, markTop + 21, 7, false, kType,

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -180,9 +181,20 @@ TEST(BlankietUnderPrintedText, EveryCharacterBoxOfAFullFormLiesOnWhite) {
     const double px = image.width() / page::kWidth;
     const double py = image.height() / page::kHeight;
     const auto boxes = kwitomat::layoutPage(job);
-    // Row 6 has five spaces, which take a cell but no box.
-    ASSERT_EQ(boxes.size(), std::size_t(2 * (27 * 6 + 26 + 3 + 12 + 21)));
+    // Row 6 has five spaces, which take a cell but no box; each stub ends with the W/P cross.
+    ASSERT_EQ(boxes.size(), std::size_t(2 * (27 * 6 + 26 + 3 + 12 + 21 + 1)));
     for (const auto& box : boxes) {
+        // The currency's line holds nothing left of the currency but the W/P cross, which lies
+        // over the printed W on purpose; it is tested below.
+        const auto& waluta = form::kCellRows[3];
+        const bool onCurrencyLine =
+            std::any_of(form::kStubOffsets.begin(), form::kStubOffsets.end(), [&](double d) {
+                const double top = (waluta.y0 + d - 1) * form::kTemplateUnit;
+                return box.top > top && box.top < top + waluta.h * form::kTemplateUnit;
+            });
+        if (onCurrencyLine && box.left < waluta.x0 * form::kTemplateUnit) {
+            continue;
+        }
         const int x0 = int(std::floor(box.left * px));
         const int x1 = int(std::ceil((box.left + 0.6 * box.size) * px));
         const int y0 = int(std::floor(box.top * py));
@@ -195,6 +207,52 @@ TEST(BlankietUnderPrintedText, EveryCharacterBoxOfAFullFormLiesOnWhite) {
         }
         EXPECT_EQ(offending, 0) << "character " << char(box.character < 128 ? box.character : '?')
                                 << " at left " << box.left << " pt, top " << box.top << " pt";
+    }
+}
+
+// The W and P cells are in the cell table, not only in the picture: the picture has their
+// rules where the table says, and the cross drawn from the table lands inside its cell, clear
+// of the rules, with the printed letter under it.
+TEST(BlankietPaymentKind, CellsOfTheTableAreThoseOfThePicture) {
+    const QImage image = QImage(kImagePath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    const double sx = image.width() * form::kTemplateUnit / kwitomat::page::kWidth;
+    const double sy = image.height() * form::kTemplateUnit / kwitomat::page::kHeight;
+    const auto at = [&](double x, double y) {
+        return image.pixel(int(std::lround(x * sx)), int(std::lround(y * sy)));
+    };
+    const form::MarkCells& m = form::kPaymentKindCells;
+    for (double d : form::kStubOffsets) {
+        const double lower = m.y0 + d + m.h - 4;
+        for (int rule = 0; rule <= 2; ++rule) {
+            EXPECT_LT(qGreen(at(m.x0 + rule * m.w, lower)), 160) << "no rule " << rule;
+        }
+        // Left of the first rule and right of the last the ground is pink, not a cell.
+        EXPECT_NE(at(m.x0 - m.w / 2, lower) & 0xffffff, 0xffffffU);
+        EXPECT_NE(at(m.x0 + 2.5 * m.w, lower) & 0xffffff, 0xffffffU);
+
+        for (const bool cash : {true, false}) {
+            kwitomat::PrintJob job;
+            job.odcinek = d == form::kUpperStubOffset ? u"gorny"_s : u"dolny"_s;
+            job.wplataGotowkowa = cash;
+            job.shiftX = 0;
+            job.shiftY = 0;
+            const auto boxes = kwitomat::layoutPage(job);
+            ASSERT_EQ(boxes.size(), 1U);
+            const auto& x = boxes.front();
+            const int cell = cash ? form::kCashDepositCell : form::kTransferCell;
+            const double cellLeft = (m.x0 + cell * m.w) * form::kTemplateUnit;
+            EXPECT_GT(x.left, cellLeft);
+            EXPECT_LT(x.left + 0.6 * x.size, cellLeft + m.w * form::kTemplateUnit);
+            // The printed letter lies under the cross: ink between its top and its baseline.
+            int ink = 0;
+            for (double y = x.top + 0.2 * x.size; y < x.top + 0.83 * x.size; y += 0.1) {
+                for (double px = x.left; px < x.left + 0.6 * x.size; px += 0.1) {
+                    ink += qGreen(at(px / form::kTemplateUnit, y / form::kTemplateUnit)) < 160;
+                }
+            }
+            EXPECT_GT(ink, 100) << "no letter under the cross";
+        }
     }
 }
 

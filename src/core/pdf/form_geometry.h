@@ -64,4 +64,19 @@ inline constexpr std::array<CellRow, 10> kCellRows{{
     {RowValue::Tytul2, "tytułem cd.", 27, false, 171.7, 402.3, 34, 24, 9.0 / 11.0},
 }};
 
+// The two cells of the kind of payment, on the currency's line just before it: "W" (cash
+// deposit) first, then "P" (transfer). The one that applies is crossed with an "X", placed and
+// calibrated like any other character.
+struct MarkCells {
+    const char* caption;
+    double x0; // left edge of the "W" cell
+    double y0; // top edge on the upper stub
+    double h;
+    double w; // width of each cell
+    double fontFactor;
+};
+inline constexpr MarkCells kPaymentKindCells{"W/P", 368, 196.8, 40, 24, 1.0};
+inline constexpr int kCashDepositCell = 0;
+inline constexpr int kTransferCell = 1;
+
 } // namespace kwitomat::form
