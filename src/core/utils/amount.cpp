@@ -10,7 +10,7 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// The parts of a text that follows the amount syntax.
+// The pieces of a text that follows the amount syntax.
 struct Typed {
     bool negative = false;
     QString digits;            // integer and fraction digits together, as typed
