@@ -43,6 +43,7 @@ TEST(PrintValues, EmptySettingsGiveTheDefaults) {
     EXPECT_DOUBLE_EQ(job.fontSize, 11);
     EXPECT_DOUBLE_EQ(job.offsetY, 3.5);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
+    EXPECT_TRUE(job.kodQr);
 }
 
 TEST(PrintValues, StoredSettingsReachTheJob) {
@@ -51,7 +52,8 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
                         {settings::kKontoZleceniodawcy, u"pl 11 2222"_s},
                         {settings::kWplataGotowkowa, false},
                         {settings::kShiftX, 1},
-                        {settings::kFontSize, 12.34}};
+                        {settings::kFontSize, 12.34},
+                        {settings::kKodQr, false}};
     const PrintJob job = buildPrintJob(TransferFormState{}, s, {});
     EXPECT_EQ(job.nazwa, u"Anna"_s);
     EXPECT_EQ(job.kontoZleceniodawcy, u"112222"_s);
@@ -59,4 +61,5 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
     EXPECT_DOUBLE_EQ(job.shiftX, 1.0);
     EXPECT_DOUBLE_EQ(job.fontSize, 12.34);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
+    EXPECT_FALSE(job.kodQr);
 }

@@ -273,7 +273,7 @@ TEST_F(SettingsPageTest, ResetEmptiesSettingsAndHistoryButNotThePayeeBookNorTheF
     EXPECT_EQ(notifications[0].durationMs, 4000);
 }
 
-TEST_F(SettingsPageTest, SaveAfterAResetStoresAllTenKeysWithTheirDefaults) {
+TEST_F(SettingsPageTest, SaveAfterAResetStoresEveryKeyWithItsDefault) {
     storePrevious({{u"theme_mode"_s, u"office"_s}, {u"shift_x"_s, 4.0}, {u"cell_w"_s, 7.0}});
     settings->load();
     auto page = openPage();
@@ -282,7 +282,7 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresAllTenKeysWithTheirDefaults) {
     ASSERT_TRUE(page->save());
 
     RawDatabase raw(dbPath());
-    EXPECT_EQ(raw.count(), 10);
+    EXPECT_EQ(raw.count(), 11);
     const std::vector<std::pair<QString, QString>> expected{
         {u"nazwa"_s, QString()},
         {u"adres"_s, QString()},
@@ -294,6 +294,7 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresAllTenKeysWithTheirDefaults) {
         {u"font_size"_s, u"11.0"_s},
         {u"offset_y"_s, u"3.5"_s},
         {u"cell_w"_s, u"5.0"_s},
+        {u"kod_qr"_s, u"1"_s},
     };
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(raw.value(key).first, value) << key.toStdString();
@@ -326,6 +327,54 @@ TEST_F(SettingsPageTest, ChoosingAThemeThatCannotBeStoredSaysSoAndKeepsTheLook) 
 
     EXPECT_NE(settings->state().value(u"theme_mode"_s), u"office"_s);
     ASSERT_EQ(notifications.size(), 1U);
+    EXPECT_TRUE(notifications[0].isError);
+}
+
+TEST_F(SettingsPageTest, TheQrSwitchIsStoredAtOnceAndKeepsUnsavedTyping) {
+    storePrevious({{u"nazwa"_s, u"Zapisana"_s}});
+    settings->load();
+    auto page = openPage();
+    EXPECT_TRUE(page->kodQr()); // on where the store predates the switch or lacks it
+    page->setNazwa(u"Wpisana"_s);
+    page->setWplataGotowkowa(false);
+    SignalCounter qrChanges(page.get(), &SettingsPageController::kodQrChanged);
+
+    page->chooseKodQr(false);
+
+    EXPECT_FALSE(page->kodQr());
+    EXPECT_EQ(qrChanges.count(), 1);
+    EXPECT_EQ(stored(u"kod_qr"_s), std::make_pair(u"0"_s, SQLITE_INTEGER));
+    EXPECT_EQ(page->nazwa(), u"Wpisana"_s);
+    EXPECT_FALSE(page->wplataGotowkowa());
+    EXPECT_EQ(stored(u"nazwa"_s).first, u"Zapisana"_s);
+
+    // A later publication from elsewhere refills the copies as before, and the switch with them.
+    settings->update({{u"kod_qr"_s, true}});
+    EXPECT_TRUE(page->kodQr());
+    EXPECT_EQ(page->nazwa(), u"Zapisana"_s);
+}
+
+TEST_F(SettingsPageTest, TheQrSwitchBeforeTheLoadStillFillsTheCopiesFromTheStore) {
+    storePrevious({{u"nazwa"_s, u"Zapisana"_s}});
+    auto page = openPage();
+    page->chooseKodQr(false); // the update loads first
+
+    EXPECT_EQ(page->nazwa(), u"Zapisana"_s);
+    EXPECT_FALSE(page->kodQr());
+}
+
+TEST_F(SettingsPageTest, AQrSwitchThatCannotBeStoredSaysSoAndShowsTheStoredValue) {
+    settings->load();
+    breakWrites(dbPath());
+    auto page = openPage();
+    SignalCounter qrChanges(page.get(), &SettingsPageController::kodQrChanged);
+
+    page->chooseKodQr(false);
+
+    EXPECT_TRUE(page->kodQr());
+    EXPECT_EQ(qrChanges.count(), 1); // the switch is told to show the stored value again
+    ASSERT_EQ(notifications.size(), 1U);
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s));
     EXPECT_TRUE(notifications[0].isError);
 }
 

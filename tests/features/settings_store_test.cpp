@@ -31,6 +31,7 @@ const QVariantMap kDefaults{
     {u"font_size"_s, 11.0},
     {u"offset_y"_s, 3.5},
     {u"cell_w"_s, 5.0},
+    {u"kod_qr"_s, true},
 };
 
 void expectSameTyped(const QVariantMap& actual, const QVariantMap& expected) {
@@ -67,6 +68,7 @@ TEST_F(SettingsStore, ValuesComeBackWithTheKindTheyWereWrittenWith) {
         {u"font_size"_s, 12.5f},
         {u"offset_y"_s, qlonglong(0)},
         {u"cell_w"_s, 1e-9},
+        {u"kod_qr"_s, false},
     };
     repo.save(written);
 
@@ -82,14 +84,26 @@ TEST_F(SettingsStore, ValuesComeBackWithTheKindTheyWereWrittenWith) {
     EXPECT_EQ(raw.value(u"wplata_gotowkowa"_s).second, SQLITE_INTEGER);
 }
 
-TEST_F(SettingsStore, SaveWritesAllTenKeysWithDefaultsAndNothingElse) {
+TEST_F(SettingsStore, SaveWritesEveryKeyWithDefaultsAndNothingElse) {
     repo.save({{u"cell_w"_s, 6}, {u"nieznany"_s, u"x"_s}, {u"historia"_s, u"x"_s}});
     RawDatabase raw(dbPath());
-    EXPECT_EQ(raw.count(), 10);
+    EXPECT_EQ(raw.count(), 11);
     QVariantMap expected = kDefaults;
     expected[u"cell_w"_s] = 6.0;
     expectSameTyped(repo.load(), expected);
     EXPECT_TRUE(repo.getHistory().isEmpty());
+}
+
+// A store written before the QR switch existed holds only the first ten keys.
+TEST_F(SettingsStore, AStoreWithoutTheQrKeyLoadsItAsOnAndKeepsTheRest) {
+    repo.save({{u"nazwa"_s, u"Jan"_s}, {u"wplata_gotowkowa"_s, false}});
+    RawDatabase(dbPath()).exec(u"DELETE FROM settings WHERE key = 'kod_qr'"_s);
+
+    SettingsRepository reopened(dbPath());
+    QVariantMap expected = kDefaults;
+    expected[u"nazwa"_s] = u"Jan"_s;
+    expected[u"wplata_gotowkowa"_s] = false;
+    expectSameTyped(reopened.load(), expected);
 }
 
 TEST_F(SettingsStore, WrongStoredKindFailsTheLoad) {
@@ -207,7 +221,7 @@ TEST_F(SettingsStore, ChangingOneKeyLeavesKeysChangedElsewhereAlone) {
     const QVariantMap stored = SettingsRepository(dbPath()).load();
     EXPECT_EQ(stored.value(u"nazwa"_s), u"Jan"_s);
     EXPECT_EQ(stored.value(u"adres"_s), u"ul. Inna 5"_s);
-    EXPECT_EQ(RawDatabase(dbPath()).count(), 10);
+    EXPECT_EQ(RawDatabase(dbPath()).count(), 11);
 }
 
 // ----- the holder -----
@@ -224,7 +238,7 @@ TEST_F(SettingsHolder, StartsEmptyAndPublishesTheStoredMapOnLoad) {
     repo.save({{u"theme_mode"_s, u"office"_s}});
     notifier.load();
     EXPECT_EQ(published.count(), 1);
-    EXPECT_EQ(notifier.state().size(), 10);
+    EXPECT_EQ(notifier.state().size(), 11);
     EXPECT_EQ(notifier.state().value(u"theme_mode"_s), u"office"_s);
 }
 

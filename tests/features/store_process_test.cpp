@@ -37,11 +37,11 @@ protected:
 
 // A child saves the payee book, two settings and a history entry in a loop and is killed with
 // SIGKILL at a random moment, again and again. After every kill the book must be exactly one
-// state that was saved, and the database must open with all ten keys from one single update.
+// state that was saved, and the database must open with every key from one single update.
 TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
     constexpr int kKills = 100;
     constexpr qint64 kStride = 1'000'000;
-    SettingsRepository(dbPath()).save({}); // the store holds ten keys before the first kill
+    SettingsRepository(dbPath()).save({}); // the store holds every key before the first kill
 
     QRandomGenerator random(20261215);
     qint64 lastStep = -1;
@@ -71,7 +71,7 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
             lastStep = step;
         }
 
-        // the settings: intact, ten keys, and both keys of the last update from the same step
+        // the settings: intact, every key, and both keys of the last update from the same step
         {
             RawDatabase raw(dbPath());
             EXPECT_EQ(raw.integrity(), u"ok"_s);
@@ -79,7 +79,7 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
         SettingsRepository settings(dbPath());
         QVariantMap map;
         ASSERT_NO_THROW(map = settings.load());
-        EXPECT_EQ(RawDatabase(dbPath()).count(u"key <> 'historia'"_s), 10);
+        EXPECT_EQ(RawDatabase(dbPath()).count(u"key <> 'historia'"_s), 11);
         const double shiftX = map.value(u"shift_x"_s).toDouble();
         if (shiftX != kwitomat::settings::kDefaultShiftX) {
             EXPECT_EQ(map.value(u"nazwa"_s),
@@ -118,7 +118,7 @@ TEST_F(StoreProcesses, TwoInstancesUpdatingDifferentKeysLoseNeither) {
     const QString last = u" "_s + QString::number(kUpdates - 1);
     EXPECT_EQ(stored.value(u"nazwa"_s), u"nazwa"_s + last);
     EXPECT_EQ(stored.value(u"adres"_s), u"adres"_s + last);
-    EXPECT_EQ(RawDatabase(dbPath()).count(), 10);
+    EXPECT_EQ(RawDatabase(dbPath()).count(), 11);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ Item {
         readonly property var storedBaseline: ({
             "nazwa": "Jan Kowalski", "adres": "ul. Polna 1\n00-001 Warszawa",
             "konto_zleceniodawcy": "61 1090 1014", "wplata_gotowkowa": true, "theme_mode": "dark",
-            "shift_x": 1.5
+            "shift_x": 1.5, "kod_qr": true
         })
         property int shownBefore: 0
 
@@ -215,8 +215,30 @@ Item {
             TransferForm.reset();
         }
 
+        function test_qrSwitchIsStoredAtOnceAndKeepsWhatIsTyped() {
+            const page = openSettings();
+            const sw = byName(page, "kodQrSwitch");
+            verify(sw.checked);
+            typeInto(page, "nazwaField", "Nie zapisana");
+
+            tap(sw);
+
+            tryVerify(() => SettingsState.state.kod_qr === false);
+            verify(!sw.checked);
+            compare(input(page, "nazwaField").text, "Nie zapisana");
+            compare(SettingsState.state.nazwa, "Jan Kowalski");
+
+            // The whole row toggles it back.
+            mouseClick(byName(page, "kodQrRow"), 10, 10);
+            tryVerify(() => SettingsState.state.kod_qr === true);
+            verify(sw.checked);
+        }
+
         function test_tappingTheEmailCopiesAMailtoLink() {
             const page = openSettings();
+            // The About card lies below the fold of this window.
+            const scroller = byName(page, "settingsScroll");
+            scroller.contentY = scroller.contentHeight - scroller.height;
             const email = byName(page, "emailValue");
             compare(email.color, Theme.colors.accent);
             verify(email.font.underline);

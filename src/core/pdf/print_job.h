@@ -27,6 +27,8 @@ struct PrintJob {
     double offsetY = 3.5;
     double cellW = 5.0;
     double fontSize = 11.0;
+    // The payment QR code below the stubs, where the transfer allows one.
+    bool kodQr = true;
 };
 
 } // namespace kwitomat

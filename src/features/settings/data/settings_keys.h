@@ -18,6 +18,8 @@ inline const QString kShiftY = QStringLiteral("shift_y");
 inline const QString kFontSize = QStringLiteral("font_size");
 inline const QString kOffsetY = QStringLiteral("offset_y");
 inline const QString kCellW = QStringLiteral("cell_w");
+// Added after the first ten: the payment QR code on printed pages ("Kod QR na wydruku").
+inline const QString kKodQr = QStringLiteral("kod_qr");
 inline const QString kHistoria = QStringLiteral("historia");
 
 // Defaults for a key missing from the map.
@@ -28,6 +30,7 @@ inline constexpr double kDefaultOffsetY = 3.5;
 inline constexpr double kDefaultCellW = 5.0;
 inline const QString kDefaultThemeMode = QStringLiteral("dark");
 inline constexpr bool kDefaultWplataGotowkowa = true;
+inline constexpr bool kDefaultKodQr = true;
 
 // The kind a key's value is stored with; a stored value of another kind fails the load.
 enum class Kind { Text, Flag, Real };
@@ -38,7 +41,8 @@ struct SettingKey {
     QVariant defaultValue;
 };
 
-// The ten settings keys in their fixed order, with kinds and defaults.
+// The settings keys in their fixed order, with kinds and defaults: the ten of the first
+// version, then the later additions.
 inline const QList<SettingKey>& keyTable() {
     static const QList<SettingKey> table{
         {kNazwa, Kind::Text, QString()},
@@ -51,6 +55,7 @@ inline const QList<SettingKey>& keyTable() {
         {kFontSize, Kind::Real, kDefaultFontSize},
         {kOffsetY, Kind::Real, kDefaultOffsetY},
         {kCellW, Kind::Real, kDefaultCellW},
+        {kKodQr, Kind::Flag, kDefaultKodQr},
     };
     return table;
 }

@@ -38,9 +38,9 @@ public:
     static QString defaultDatabasePath();
     [[nodiscard]] const QString& databasePath() const { return m_path; }
 
-    // The ten keys with the stored value of each, or its default when none is stored.
+    // Every key of the table with its stored value, or its default when none is stored.
     QVariantMap load();
-    // Writes all ten keys in one transaction: the map's value or the default.
+    // Writes every key of the table in one transaction: the map's value or the default.
     void save(const QVariantMap& map);
     // One transaction: the changed keys get the merged map's values; every other key gets the
     // merged value or its default only where the store has no row yet. A key that another

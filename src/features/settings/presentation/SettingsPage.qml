@@ -128,6 +128,53 @@ AppPage {
 
                     AppText {
                         role: "titleLarge"
+                        text: "Wydruk"
+                        Layout.topMargin: 8
+                    }
+
+                    // Acts at once, like the look; what is typed below stays.
+                    Item {
+                        objectName: "kodQrRow"
+                        Layout.fillWidth: true
+                        implicitHeight: Math.max(kodQrTexts.implicitHeight, kodQrSwitch.implicitHeight)
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: controller.chooseKodQr(!controller.kodQr)
+                        }
+                        ColumnLayout {
+                            id: kodQrTexts
+                            anchors.left: parent.left
+                            anchors.right: kodQrSwitch.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 2
+                            AppText { role: "titleMedium"; text: "Kod QR na wydruku" }
+                            AppText {
+                                role: "bodyMedium"
+                                text: "Pod odcinkami – do zapłaty telefonem"
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                        Switch {
+                            id: kodQrSwitch
+                            objectName: "kodQrSwitch"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            Material.accent: Theme.colors.accent
+                            Accessible.name: "Kod QR na wydruku"
+                            onToggled: controller.chooseKodQr(checked)
+                        }
+                        Binding {
+                            target: kodQrSwitch
+                            property: "checked"
+                            value: controller.kodQr
+                        }
+                    }
+
+                    AppText {
+                        role: "titleLarge"
                         text: "Zleceniodawca"
                         Layout.topMargin: 8
                     }

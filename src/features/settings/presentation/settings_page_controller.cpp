@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +55,14 @@ void SettingsPageController::setSettings(SettingsNotifier* settings) {
 }
 
 void SettingsPageController::syncFromSettings(const QVariantMap& map) {
+    const bool kodQr = settings::flagOr(map, settings::kKodQr, settings::kDefaultKodQr);
+    if (m_kodQr != kodQr) {
+        m_kodQr = kodQr;
+        emit kodQrChanged();
+    }
+    if (m_keepCopies) {
+        return;
+    }
     // The setters emit only on a real change, so a field showing the same text keeps its
     // cursor and selection.
     setNazwa(settings::textOr(map, settings::kNazwa));
@@ -126,6 +135,22 @@ void SettingsPageController::chooseTheme(const QString& modeKey) {
         m_settings->update({{settings::kThemeMode, modeKey}});
     } catch (const std::exception& e) {
         emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+    }
+}
+
+void SettingsPageController::chooseKodQr(bool on) {
+    if (m_settings.isNull()) {
+        return;
+    }
+    try {
+        // Before the first load the copies still wait for the stored values, so the refill
+        // that the load brings must run.
+        const QScopedValueRollback keepCopies(m_keepCopies, m_settings->isLoaded());
+        m_settings->update({{settings::kKodQr, on}});
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        // The switch was flipped by hand; this puts it back on the stored value.
+        emit kodQrChanged();
     }
 }
 

@@ -25,6 +25,8 @@ class SettingsPageController : public QObject {
     Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY kontoChanged)
     Q_PROPERTY(bool wplataGotowkowa READ wplataGotowkowa WRITE setWplataGotowkowa NOTIFY
                    wplataGotowkowaChanged)
+    // "Kod QR na wydruku" as stored (on when the map lacks it); set through chooseKodQr.
+    Q_PROPERTY(bool kodQr READ kodQr NOTIFY kodQrChanged)
     // {label, value, isEmail} in display order.
     Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
@@ -46,6 +48,7 @@ public:
     const QString& adres() const { return m_adres; }
     const QString& konto() const { return m_konto; }
     bool wplataGotowkowa() const { return m_wplataGotowkowa; }
+    bool kodQr() const { return m_kodQr; }
     void setNazwa(const QString& text);
     void setAdres(const QString& text);
     void setKonto(const QString& text);
@@ -62,6 +65,9 @@ public:
     Q_INVOKABLE bool save();
     // Stores the chosen look at once; the refill that follows discards unsaved edits.
     Q_INVOKABLE void chooseTheme(const QString& modeKey);
+    // Stores the QR switch at once. Unlike a theme change it keeps what the user has typed but
+    // not saved: a print option has no business discarding it.
+    Q_INVOKABLE void chooseKodQr(bool on);
     // Empties the preferences store (settings and history); the payee book and the transfer in
     // the form stay. Call only after the user has confirmed.
     Q_INVOKABLE bool resetAllData();
@@ -74,6 +80,7 @@ signals:
     void adresChanged();
     void kontoChanged();
     void wplataGotowkowaChanged();
+    void kodQrChanged();
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
@@ -85,6 +92,8 @@ private:
     QString m_adres;
     QString m_konto;
     bool m_wplataGotowkowa = true;
+    bool m_kodQr = true;
+    bool m_keepCopies = false; // during the QR switch's own update
     ClipboardWriter m_clipboard;
 };
 

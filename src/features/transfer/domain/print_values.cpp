@@ -43,6 +43,7 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,
     job.fontSize = k::realOr(s, k::kFontSize, k::kDefaultFontSize);
     job.offsetY = k::realOr(s, k::kOffsetY, k::kDefaultOffsetY);
     job.cellW = k::realOr(s, k::kCellW, k::kDefaultCellW);
+    job.kodQr = k::flagOr(s, k::kKodQr, k::kDefaultKodQr);
     return job;
 }
 
