@@ -3,6 +3,7 @@
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,6 +66,11 @@ QVariantList PreviewPresenter::rowsForQml() const {
 
 QString PreviewPresenter::generateCaption() const {
     return m_generating ? u"Generowanie..."_s : u"Generuj PDF"_s;
+}
+
+PaymentQr PreviewPresenter::paymentCode() const {
+    // Built from the same print job as the document, so screen and paper carry one code.
+    return paymentQr(buildPrintJob(m_form, m_settings ? m_settings() : QVariantMap{}, {}));
 }
 
 void PreviewPresenter::generatePdf() {

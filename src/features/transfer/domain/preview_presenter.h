@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/qr/payment_qr.h"
 #include "features/transfer/domain/generation_page.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
@@ -34,6 +35,11 @@ class PreviewPresenter : public GenerationPage {
     Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
     Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
     Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
+    // The payment code the printed page carries (whatever the print switch says, so the user
+    // can pay from the screen at once), or one line saying why there is none.
+    Q_PROPERTY(QString qrPayload READ qrPayload NOTIFY rowsChanged)
+    Q_PROPERTY(QString qrReason READ qrReason NOTIFY rowsChanged)
+    Q_PROPERTY(QStringList qrLines READ qrLines NOTIFY rowsChanged)
 
 public:
     using SettingsSource = std::function<QVariantMap()>;
@@ -45,6 +51,10 @@ public:
     QVariantList rowsForQml() const;
     bool isGenerating() const { return m_generating; }
     QString generateCaption() const;
+    PaymentQr paymentCode() const;
+    QString qrPayload() const { return paymentCode().payload; }
+    QString qrReason() const { return paymentCode().reason; }
+    QStringList qrLines() const { return paymentQrLines(paymentCode()); }
 
     // Starts a generation with the transfer and settings shown now; does nothing while one runs
     // or after the page was closed.

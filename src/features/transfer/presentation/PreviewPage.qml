@@ -66,30 +66,45 @@ AppPage {
             width: scroll.availableWidth
             spacing: 0
 
-            GlassCard {
-                objectName: "previewCard"
+            // The payment code beside the transfer where the page is wide, below it where not.
+            GridLayout {
                 Layout.fillWidth: true
                 Layout.margins: 16
+                columns: scroll.availableWidth >= 760 ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 16
 
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 10
+                GlassCard {
+                    objectName: "previewCard"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
 
-                    AppText {
-                        objectName: "previewHeading"
-                        role: "titleLarge"
-                        text: "Dane przelewu"
-                        Layout.bottomMargin: 6
-                    }
-                    Repeater {
-                        model: page.presenter.rows
-                        delegate: PreviewRow {
-                            required property var modelData
-                            objectName: "previewRow_" + modelData.label
-                            label: modelData.label
-                            value: modelData.value
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 10
+
+                        AppText {
+                            objectName: "previewHeading"
+                            role: "titleLarge"
+                            text: "Dane przelewu"
+                            Layout.bottomMargin: 6
+                        }
+                        Repeater {
+                            model: page.presenter.rows
+                            delegate: PreviewRow {
+                                required property var modelData
+                                objectName: "previewRow_" + modelData.label
+                                label: modelData.label
+                                value: modelData.value
+                            }
                         }
                     }
+                }
+                PaymentQrCard {
+                    presenter: page.presenter
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: parent.columns === 1
+                    Layout.preferredWidth: 300
                 }
             }
 
