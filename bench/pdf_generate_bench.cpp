@@ -19,6 +19,10 @@ void BM_GenerateWarm(benchmark::State& state) {
         benchmark::DoNotOptimize(pdf.constData());
     }
     state.counters["pdf_bytes"] = double(bytes);
+    // What the payment code under the stubs adds to the file: symbol, caption and its glyphs.
+    kwitomat::PrintJob withoutCode = job;
+    withoutCode.kodQr = false;
+    state.counters["qr_bytes"] = double(bytes) - double(generator.generate(withoutCode).size());
 }
 BENCHMARK(BM_GenerateWarm)->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ constexpr QRgb kType = 0xffb71f45;
 constexpr double kPanelLeft = 12;
 constexpr double kPanelRight = 988;
 constexpr double kPanelTop = 8;
-constexpr double kPanelBottom = 514;
+constexpr double kPanelBottom = form::kStubPanelBottom;
 
 // The upper part of every row is a pink strip holding its caption; the white cells fill the rest,
 // which is where the print layout puts the characters.
@@ -199,7 +199,7 @@ void drawStub(FormPainter& p, double d, const QString& stubName) {
     // Left strip: the bank's stamp on acceptance.
     const double stampTop = first.y0 + d + captionStrip(first.h);
     const double stampBottom = last.y0 + d + last.h;
-    p.frame(24, stampTop, 150, stampBottom);
+    p.frame(form::kStampLeft, stampTop, 150, stampBottom);
     p.text(u"pieczęć banku"_s, 25, stampTop - 2.4, 7);
     p.text(u"data przyjęcia"_s, 87, stampBottom - 6, 7, false, kType, FormPainter::Align::Centre);
 

@@ -35,13 +35,14 @@ const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 Bez polecenia otwiera okno programu.
 
 Polecenia:
-  render [PLIK|-] -o WYJŚCIE.pdf   zapisuje wypełniony blankiet przelewu jako PDF
+  render [PLIK|-] -o WYJŚCIE.pdf [--no-qr]
+                                   zapisuje wypełniony blankiet przelewu jako PDF
   slownie KWOTA                    wypisuje kwotę słownie
   iban NUMER                       grupuje numer konta i sprawdza go
   --help                           ta pomoc; "kwitomat POLECENIE --help" opisuje polecenie
 )";
 
-const char* const kRenderHelp = R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf
+const char* const kRenderHelp = R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--no-qr]
 
 Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardowego wejścia)
 i zapisuje blankiet jako jednostronicowy PDF A4.
@@ -52,6 +53,9 @@ Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   nazwa, adres, konto_zleceniodawcy                                    teksty zleceniodawcy
   wplata_gotowkowa              true (domyślnie: kwota słownie) albo false (konto zleceniodawcy)
   shift_x (-2), shift_y (-1), font_size (11), offset_y (3.5), cell_w (5)   kalibracja, liczby
+  kod_qr                        true (domyślnie) albo false: kod QR płatności pod odcinkami
+
+Pod odcinkami stoi kod QR do zapłaty telefonem (przelew w PLN do 9 999,99 zł); --no-qr go pomija.
 
 Najpierw sprawdza przelew jak formularz programu; błędy wypisuje wszystkie naraz.
 Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy nie powstaje żaden plik).
@@ -145,7 +149,7 @@ RenderInput parseRenderInput(const std::string& bytes) {
                 known = true;
             }
         }
-        if (name == settings::kWplataGotowkowa) {
+        if (name == settings::kWplataGotowkowa || name == settings::kKodQr) {
             if (!value.is_boolean()) {
                 throw wrongType(u"wartością true albo false"_s);
             }
@@ -185,6 +189,7 @@ int runRender(const QStringList& args) {
     QString inputPath = u"-"_s;
     QString outputPath;
     bool haveInput = false;
+    bool noQr = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == u"-o"_s || a == u"--output"_s) {
@@ -192,6 +197,8 @@ int runRender(const QStringList& args) {
                 return fail(u"po -o podaj nazwę pliku PDF"_s);
             }
             outputPath = args[++i];
+        } else if (a == u"--no-qr"_s) {
+            noQr = true;
         } else if (a.startsWith(u"-o"_s) && a.size() > 2) {
             outputPath = a.mid(2);
         } else if (a.startsWith(u'-') && a != u"-"_s) {
@@ -218,7 +225,11 @@ int runRender(const QStringList& args) {
             return kExitUsage;
         }
         const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-        const QByteArray pdf = PdfGenerator().generate(buildPrintJob(form, input.settings, words));
+        PrintJob job = buildPrintJob(form, input.settings, words);
+        if (noQr) {
+            job.kodQr = false;
+        }
+        const QByteArray pdf = PdfGenerator().generate(job);
         writeAtomically(outputPath, pdf);
     } catch (const Error& e) {
         return fail(e.text());

@@ -1,3 +1,4 @@
+#include "core/pdf_test_support.h"
 #include "support/amount_rule_cases.h"
 #include "support/qt_printers.h"
 
@@ -99,6 +100,39 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"text_as_number", R"({"shift_x": "1"})", u"\"shift_x\""_s},
         RejectCase{"text_as_flag", R"({"wplata_gotowkowa": "tak"})", u"\"wplata_gotowkowa\""_s},
         RejectCase{"unknown_key", R"({"kwot": "1"})", u"nieznany klucz \"kwot\""_s}));
+
+// The payment code is on the page unless --no-qr or "kod_qr": false leave it off; read back from
+// a picture of the page, not taken on trust.
+TEST(CliRender, PaymentCodeOnThePageUnlessLeftOff) {
+    QByteArray switchedOff = kValidTransfer;
+    switchedOff.replace("\"font_size\": 11", "\"font_size\": 11, \"kod_qr\": false");
+    ASSERT_NE(switchedOff, kValidTransfer);
+    const QString payload =
+        u"|PL|61109010140000071219812874|012345|Spółdzielnia Mieszka|Czynsz za grudzień|||"_s;
+    struct Case {
+        const char* name;
+        QStringList options;
+        QByteArray input;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"default", {}, kValidTransfer, {payload}},
+        {"--no-qr", {u"--no-qr"_s}, kValidTransfer, {}},
+        {"kod_qr false", {}, switchedOff, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"przelew.pdf"_s);
+        const CliRun r = runKwitomat(QStringList{u"render"_s, u"-o"_s, out} + c.options, c.input);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile pdf(out);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pdftest::qrCodesOnPage(pdf.readAll()), c.codes);
+    }
+    EXPECT_EQ(runKwitomat({u"render"_s, u"-o"_s, u"/tmp/x.pdf"_s}, R"({"kod_qr": "nie"})").exitCode,
+              2);
+}
 
 TEST(CliRender, UnwritableOutputIsAnErrorAndLeavesNoFile) {
     QTemporaryDir dir;

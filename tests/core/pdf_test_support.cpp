@@ -1,10 +1,12 @@
 #include "pdf_test_support.h"
 
 #include "support/full_form_job.h"
+#include "support/qr_codes.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <qpdf/Buffer.hh>
@@ -261,6 +263,31 @@ QByteArray runTool(const QString& program, const QStringList& arguments, bool* o
                       << " failed: " << process.readAllStandardError().toStdString();
     }
     return process.readAllStandardOutput();
+}
+
+QStringList qrCodesOnPage(const QByteArray& pdf, int dpi) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("page.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        ADD_FAILURE() << "cannot write the page";
+        return {};
+    }
+    file.close();
+    bool ok = false;
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), file.fileName(), dir.filePath(QStringLiteral("page"))},
+            &ok);
+    if (!ok) {
+        return {};
+    }
+    const std::optional<QStringList> codes =
+        kwitomat::test::readQrCodes(dir.filePath(QStringLiteral("page.png")));
+    if (!codes) {
+        ADD_FAILURE() << "zbarimg failed";
+        return {};
+    }
+    return *codes;
 }
 
 } // namespace pdftest

@@ -79,4 +79,8 @@ QByteArray deflate(const QByteArray& raw);
 // Runs a program, returns its standard output; fails the calling test when it cannot run.
 QByteArray runTool(const QString& program, const QStringList& arguments, bool* ok);
 
+// Every QR code on the rendered page, as a phone would read a print: the page rasterised by
+// pdftoppm at `dpi`, the picture read by zbarimg. Empty when there is none.
+QStringList qrCodesOnPage(const QByteArray& pdf, int dpi = 150);
+
 } // namespace pdftest

@@ -119,6 +119,7 @@ class LongValuesOnPaper : public testing::TestWithParam<std::tuple<LongValueCase
 TEST_P(LongValuesOnPaper, GlyphBoxesStayApartAndInsideTheirRows) {
     const auto& [c, calibration] = GetParam();
     PrintJob job = fixtures::fullFormJob();
+    job.kodQr = false; // the stubs alone: the payment code's caption has rules of its own
     job.fontSize = calibration.fontSize;
     job.offsetY = calibration.offsetY;
     job.cellW = calibration.cellW;
@@ -202,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LongValuesOnPaper,
 
 TEST(LongValuesOnPaper, WordsOf1234_56GoOnOneSmallerLine) {
     PrintJob job = fixtures::fullFormJob();
+    job.kodQr = false; // its caption would add two more sizes
     job.odcinek = u"gorny"_s;
     job.kwotaSlownie = kwotaSlownie(u"1234,56"_s);
     ASSERT_EQ(job.kwotaSlownie.size(), 66);

@@ -6,6 +6,7 @@
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/preview_presenter.h"
 #include "features/transfer/domain/print_values.h"
+#include "features/transfer/domain/transfer_notifier.h"
 #include "support/core_application.h"
 #include "support/qt_printers.h"
 
@@ -106,6 +107,37 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
         row6.remove(u' ');
         EXPECT_TRUE(text.contains(c.amountRow + row6)) << text.toStdString();
     }
+}
+
+// What the preview shows a phone and what the saved page shows it are one code, and the print
+// switch takes it off the page only.
+TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
+    test::ensureCoreApplication();
+    const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
+                                  .konto = u"PL61 1090 1014 0000 0712 1981 2874"_s,
+                                  .waluta = u"pln"_s,
+                                  .kwota = u"512"_s,
+                                  .tytul1 = u"Czynsz marzec"_s,
+                                  .tytul2 = u"lokal 12"_s,
+                                  .odcinek = u"gorny"_s});
+    TransferNotifier transfer;
+    transfer.loadFromHistory(form.fields());
+    PdfGenerationPipeline unused({});
+    QVariantMap settings;
+    const PreviewPresenter preview(
+        transfer, [&settings] { return settings; }, unused);
+    const QString shown = preview.qrPayload();
+    EXPECT_EQ(
+        shown,
+        u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
+
+    QTemporaryDir tmp;
+    EXPECT_EQ(pdftest::qrCodesOnPage(generateIntoFolder(tmp.path(), form, settings)),
+              QStringList{shown});
+    settings.insert(u"kod_qr"_s, false);
+    EXPECT_EQ(pdftest::qrCodesOnPage(generateIntoFolder(tmp.path(), form, settings)),
+              QStringList{});
+    EXPECT_EQ(preview.qrPayload(), shown);
 }
 
 } // namespace

@@ -43,6 +43,22 @@ void ContentStream::strokeLine(double x1, double y1, double x2, double y2, doubl
     m_text += " l S\n";
 }
 
+void ContentStream::fillModules(double left, double top, double module,
+                                const std::vector<ModuleRun>& runs) {
+    m_text += "q\n0 g\n";
+    numbers({module, 0, 0, -module, left, top});
+    m_text += " cm\n";
+    for (const ModuleRun& run : runs) {
+        m_text += std::to_string(run.x);
+        m_text += ' ';
+        m_text += std::to_string(run.y);
+        m_text += ' ';
+        m_text += std::to_string(run.length);
+        m_text += " 1 re\n";
+    }
+    m_text += "f\nQ\n";
+}
+
 void ContentStream::beginText() {
     m_text += "BT\n";
     m_font.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pdf/module_grid.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@ public:
     void setFillGray(double gray);
     void fillRect(double left, double bottom, double width, double height);
     void strokeLine(double x1, double y1, double x2, double y2, double lineWidth);
+    // Black square modules in a grid whose row 0 has its top edge at `top` and column 0 its left
+    // edge at `left`; rows run downwards. Drawn in module units, so each run costs a few small
+    // integers: a QR code stays a small part of the page.
+    void fillModules(double left, double top, double module, const std::vector<ModuleRun>& runs);
 
     // Glyphs go between beginText() and endText(); a font is named again only when it or its
     // size changes.

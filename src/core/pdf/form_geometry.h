@@ -22,6 +22,12 @@ inline constexpr double kUpperStubOffset = 0.0;
 inline constexpr double kLowerStubOffset = 521.9;
 inline constexpr std::array<double, 2> kStubOffsets{kUpperStubOffset, kLowerStubOffset};
 
+// Bottom edge of a stub's panel, from the top of its stub; the page below the lower stub's
+// panel is blank.
+inline constexpr double kStubPanelBottom = 514;
+// Left edge of the bank's stamp frame, the leftmost line drawn on a stub.
+inline constexpr double kStampLeft = 24;
+
 // What a row prints. Row 6 depends on the kind of payment: the amount in words (filled with
 // "-") for a cash deposit, the payer's account (not filled) for a transfer.
 enum class RowValue {

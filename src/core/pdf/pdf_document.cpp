@@ -97,6 +97,17 @@ void PdfPage::drawLine(double x1, double y1, double x2, double y2, double lineWi
     m_items.emplace_back(Line{x1, y1, x2, y2, lineWidth});
 }
 
+void PdfPage::drawModules(ModuleGrid grid) {
+    if (!std::isfinite(grid.left) || !std::isfinite(grid.top) || !std::isfinite(grid.module) ||
+        grid.module <= 0 || std::abs(grid.left) > 1e6 || std::abs(grid.top) > 1e6 ||
+        grid.module > 1e4) {
+        throw Error(u"Nie da się narysować kodu QR na stronie."_s);
+    }
+    if (!grid.runs.empty()) {
+        m_items.emplace_back(Modules{std::move(grid)});
+    }
+}
+
 PdfDocument::PdfDocument(PdfFont font) : m_font(std::move(font)) {}
 
 PdfPage& PdfDocument::addPage() {
@@ -152,6 +163,9 @@ QByteArray PdfDocument::write() const {
                 } else if (const auto* line = std::get_if<PdfPage::Line>(&item)) {
                     content.strokeLine(line->x1, fromTop(line->y1), line->x2, fromTop(line->y2),
                                        line->width);
+                } else if (const auto* modules = std::get_if<PdfPage::Modules>(&item)) {
+                    const ModuleGrid& grid = modules->grid;
+                    content.fillModules(grid.left, fromTop(grid.top), grid.module, grid.runs);
                 }
             }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pdf/module_grid.h"
 #include "core/pdf/pdf_font.h"
 #include "core/pdf/pdf_image.h"
 #include "core/pdf/print_layout.h"
@@ -24,6 +25,9 @@ public:
     void fillRect(double left, double top, double width, double height);
     // A black line.
     void drawLine(double x1, double y1, double x2, double y2, double lineWidth);
+    // Black square modules as vector rectangles (a QR code). Throws Error when the grid has a
+    // position or module size that cannot be drawn.
+    void drawModules(ModuleGrid grid);
 
 private:
     friend class PdfDocument;
@@ -39,7 +43,10 @@ private:
     struct Line {
         double x1, y1, x2, y2, width;
     };
-    std::vector<std::variant<Image, Glyphs, Rect, Line>> m_items;
+    struct Modules {
+        ModuleGrid grid;
+    };
+    std::vector<std::variant<Image, Glyphs, Rect, Line, Modules>> m_items;
 };
 
 // A PDF of A4 pages that asks viewers to print it unscaled. The text of all pages shares one

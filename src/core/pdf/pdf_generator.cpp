@@ -1,5 +1,6 @@
 #include "core/pdf/pdf_generator.h"
 
+#include "core/pdf/payment_qr_layout.h"
 #include "core/pdf/pdf_writer.h"
 #include "core/pdf/print_layout.h"
 #include "core/utils/error.h"
@@ -71,7 +72,12 @@ PdfImage PdfGenerator::loadTemplate() {
 }
 
 QByteArray PdfGenerator::generate(const PrintJob& job) {
-    const std::vector<GlyphBox> boxes = layoutPage(job);
+    std::vector<GlyphBox> boxes = layoutPage(job);
+    std::vector<ModuleGrid> grids;
+    if (std::optional<PaymentQrBlock> qr = layoutPaymentQr(job)) {
+        boxes.insert(boxes.end(), qr->caption.begin(), qr->caption.end());
+        grids.push_back(std::move(qr->symbol));
+    }
     std::optional<PdfFont> font;
     std::optional<PdfImage> image;
     {
@@ -79,7 +85,7 @@ QByteArray PdfGenerator::generate(const PrintJob& job) {
         font = loadFont();
         image = loadTemplate();
     }
-    return PdfWriter::write(boxes, *font, *image);
+    return PdfWriter::write(boxes, *font, *image, grids);
 }
 
 } // namespace kwitomat

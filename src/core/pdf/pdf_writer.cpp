@@ -5,10 +5,13 @@
 namespace kwitomat {
 
 QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& font,
-                            const PdfImage& image) {
+                            const PdfImage& image, const std::vector<ModuleGrid>& grids) {
     PdfDocument document(font);
     PdfPage& page = document.addPage();
     page.drawImage(image);
+    for (const ModuleGrid& grid : grids) {
+        page.drawModules(grid);
+    }
     page.drawGlyphs(boxes);
     return document.write();
 }
