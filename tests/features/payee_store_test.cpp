@@ -3,6 +3,7 @@
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "store_fixture.h"
+#include "support/fifo.h"
 
 #include <QStandardPaths>
 
@@ -140,6 +141,9 @@ TEST_F(PayeeStore, AFileThatCannotBeUsedIsNeverOverwrittenAndIsReadAgainOnEveryC
         QByteArray("{\"A\":{\"kwota\":12.5}}"),
         QByteArray("{\"A\":{\"konto\":true}}"),
         QByteArray("{\"A\":{\"kwota\":{\"zl\":1}}}"),
+        QByteArray("{\"A\":{\"x\":1e999}}"), // a number beyond a double
+        // nested far deeper than any book: refused before anything recurses into it
+        QByteArray("{\"A\":{\"x\":") + QByteArray(40000, '[') + QByteArray(40000, ']') + "}}",
     };
     for (const QByteArray& damaged : cases) {
         SCOPED_TRACE(damaged.toStdString());
@@ -163,6 +167,64 @@ TEST_F(PayeeStore, AFileThatCannotBeUsedIsNeverOverwrittenAndIsReadAgainOnEveryC
         ASSERT_EQ(notifier.state().size(), 2);
         EXPECT_EQ(notifier.state().at(1).alias, u"NOWY"_s);
     }
+}
+
+// A FIFO or a device where the book should be would block the first read for ever, on the
+// user interface thread. It is refused at once, like a damaged file, and left in place.
+TEST_F(PayeeStore, ASpecialFileInPlaceOfTheBookIsRefusedWithoutBlocking) {
+    ASSERT_NO_FATAL_FAILURE(kwitomat::testing::makeFifo(bookPath()));
+    PayeeRepository store{[this] { return documentsDir(); }};
+    const auto error = kwitomat::testing::withoutBlockingOn(bookPath(), [&store] {
+        try {
+            store.loadAll();
+        } catch (const Error& e) {
+            return e.text();
+        }
+        return QString();
+    });
+    EXPECT_EQ(error, u"nie można odczytać pliku %1: to nie jest zwykły plik"_s.arg(bookPath()));
+    const auto saved = kwitomat::testing::withoutBlockingOn(bookPath(), [&store] {
+        try {
+            store.save({u"A"_s, {}, {}, {}, {}, {}, {}});
+        } catch (const Error&) {
+            return false;
+        }
+        return true;
+    });
+    EXPECT_EQ(saved, false);
+    EXPECT_FALSE(QFileInfo(bookPath()).isFile()) << "the FIFO was replaced";
+}
+
+// A large book, written by another program with names in every letter case: the file's order,
+// one payee per upper-case name, and what the store writes back reads the same.
+TEST_F(PayeeStore, ALargeBookLoadsInFileOrderWithCaseDuplicatesMerged) {
+    constexpr int kPayees = 20000;
+    QByteArray file = "{";
+    for (int i = kPayees - 1; i >= 0; --i) {
+        file += u"\"alias %1\":{\"kwota\":\"%1\"},"_s.arg(i).toUtf8();
+    }
+    // Every hundredth alias again in upper case: later data, earlier place.
+    for (int i = 0; i < kPayees; i += 100) {
+        file += u"\"ALIAS %1\":{\"kwota\":\"nowa %1\"},"_s.arg(i).toUtf8();
+    }
+    file.chop(1);
+    file += "}";
+    writeBytes(bookPath(), file);
+
+    const Book book = repo.loadAll();
+    ASSERT_EQ(book.size(), kPayees);
+    EXPECT_EQ(book.front().alias, u"ALIAS %1"_s.arg(kPayees - 1));
+    EXPECT_EQ(book.back().alias, u"ALIAS 0"_s);
+    EXPECT_EQ(book.back().kwota, u"nowa 0"_s);
+    EXPECT_EQ(book.at(kPayees - 101).kwota, u"nowa 100"_s);
+    EXPECT_EQ(book.at(kPayees - 102).kwota, u"101"_s);
+
+    repo.save({u"ALIAS 5"_s, {}, {}, {}, u"zmieniona"_s, {}, {}});
+    PayeeRepository again{[this] { return documentsDir(); }};
+    const Book reread = again.loadAll();
+    ASSERT_EQ(reread.size(), kPayees);
+    EXPECT_EQ(reread, repo.loadAll());
+    EXPECT_EQ(reread.at(kPayees - 6).kwota, u"zmieniona"_s);
 }
 
 TEST_F(PayeeStore, NoDocumentsFolderFailsEveryCallAndWritesNothing) {

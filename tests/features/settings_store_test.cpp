@@ -5,6 +5,7 @@
 #include "features/settings/domain/settings_notifier.h"
 #include "store_fixture.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -106,21 +107,25 @@ TEST_F(SettingsStore, AStoreWithoutTheQrKeyLoadsItAsOnAndKeepsTheRest) {
     expectSameTyped(reopened.load(), expected);
 }
 
+// The message says what was expected and what was found, in words a user can act on, never
+// the same kind twice ("liczba zamiast: liczba").
 TEST_F(SettingsStore, WrongStoredKindFailsTheLoad) {
     struct Case {
         const char* key;
         const char* kind;
         const char* value;
+        QString found;
     };
     const Case cases[] = {
-        {"shift_x", "text", "'1.5'"}, // text under a real
-        {"shift_x", "real", "'1.5'"}, // right label, wrong value type
-        {"nazwa", "real", "1.5"},     // real under a text
-        {"nazwa", "text", "x'00'"},   // a blob
-        {"wplata_gotowkowa", "text", "'true'"},
-        {"wplata_gotowkowa", "flag", "2"},
-        {"theme_mode", "list", "'[]'"},
-        {"cell_w", "real", "NULL"},
+        {"shift_x", "text", "'1.5'", u"liczby, a zapisano wartość rodzaju „tekst”"_s},
+        {"shift_x", "real", "'1.5'", u"liczby, a zapisano tekst"_s}, // right label, wrong value
+        {"nazwa", "real", "1.5", u"tekstu, a zapisano wartość rodzaju „liczba”"_s},
+        {"nazwa", "text", "x'00'", u"tekstu, a zapisano dane binarne"_s},
+        {"wplata_gotowkowa", "text", "'true'",
+         u"przełącznika (0 albo 1), a zapisano wartość rodzaju „tekst”"_s},
+        {"wplata_gotowkowa", "flag", "2", u"przełącznika (0 albo 1), a zapisano liczbę 2"_s},
+        {"theme_mode", "list", "'[]'", u"tekstu, a zapisano wartość rodzaju „lista tekstów”"_s},
+        {"cell_w", "real", "NULL", u"liczby, a zapisano pustą wartość"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.kind + " " + c.value);
@@ -134,7 +139,8 @@ TEST_F(SettingsStore, WrongStoredKindFailsTheLoad) {
             SettingsRepository(dbPath()).load();
             ADD_FAILURE() << "load accepted a wrong kind";
         } catch (const Error& e) {
-            EXPECT_TRUE(e.text().contains(QLatin1String(c.key))) << e.what();
+            EXPECT_EQ(e.text(), u"zapisane ustawienie „%1” jest uszkodzone: oczekiwano %2"_s.arg(
+                                    QLatin1String(c.key), c.found));
         }
     }
 }
@@ -177,9 +183,32 @@ TEST_F(SettingsStore, AFileThatIsNotADatabaseFailsWithAReadableText) {
         repo.load();
         ADD_FAILURE() << "loaded garbage";
     } catch (const Error& e) {
-        EXPECT_FALSE(e.text().isEmpty());
+        EXPECT_EQ(e.text(), u"błąd bazy ustawień: plik bazy jest uszkodzony albo nie jest bazą "
+                            u"ustawień"_s);
     }
     EXPECT_EQ(readBytes(dbPath()), QByteArray(4096, 'x'));
+}
+
+// Another program holding the write lock must not freeze the window: a write gives up after a
+// short wait (it waited 5 s before, on every keystroke), reads go on, and once the lock is
+// released the store works again.
+TEST_F(SettingsStore, AWriteLockHeldElsewhereFailsAWriteQuicklyAndReadsGoOn) {
+    repo.save({{u"nazwa"_s, u"Jan"_s}});
+    RawDatabase other(dbPath());
+    other.exec(u"BEGIN IMMEDIATE"_s);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        repo.save({{u"nazwa"_s, u"Anna"_s}});
+        ADD_FAILURE() << "wrote through another program's lock";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text(), u"błąd bazy ustawień: baza jest zajęta przez inny program"_s);
+    }
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(repo.load().value(u"nazwa"_s), u"Jan"_s);
+    other.exec(u"COMMIT"_s);
+    repo.save({{u"nazwa"_s, u"Anna"_s}});
+    EXPECT_EQ(repo.load().value(u"nazwa"_s), u"Anna"_s);
 }
 
 TEST_F(SettingsStore, NoFolderForApplicationDataFailsInsteadOfWritingSomewhere) {
@@ -546,6 +575,22 @@ TEST_F(HistoryHolder, FollowsEveryChangeOfTheStoredList) {
     EXPECT_TRUE(list.entriesForQml().isEmpty());
     notifier.addHistoryEntry(entry({{u"data"_s, u"po resecie"_s}}));
     EXPECT_EQ(list.entries().size(), 1);
+}
+
+// An entry holding JSON nested 40 000 levels deep (80 kB, written by another program) used to
+// overflow the stack when its value was turned into text, before the first frame of every start.
+// It is read as fields like any text that is not a usable object; the others load as usual.
+TEST_F(HistoryHolder, AHostileEntryIsReadAsFieldsAndTheStartGoesOn) {
+    const QString deep = u"{\"data\":"_s + QString(40000, u'[') + QString(40000, u']') + u'}';
+    const QString normal =
+        entry({{u"data"_s, u"2026-01-02 10:00"_s}, {u"kwota"_s, u"5,00"_s}}).encode();
+    plantHistory(dbPath(), {deep, normal});
+    notifier.load();
+    ASSERT_EQ(list.entries().size(), 2);
+    EXPECT_EQ(list.entries().at(0).value(u"data"_s), deep);
+    EXPECT_EQ(list.entries().at(0).value(u"kwota"_s), QString());
+    EXPECT_EQ(list.entries().at(1).value(u"kwota"_s), u"5,00"_s);
+    EXPECT_EQ(list.entriesForQml().size(), 2);
 }
 
 TEST_F(HistoryHolder, ASliderStepReusesTheDecodedList) {

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QThread>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -45,7 +46,19 @@ int writer(const QString& db, const QString& key, int count) {
     std::string go;
     std::getline(std::cin, go);
     for (int k = 0; k < count; ++k) {
-        settings.update({{key, key + u' ' + QString::number(k)}});
+        // The other instance may hold the write lock longer than the store waits (on a loaded
+        // machine); the application then keeps the change and tries again later, as here.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                settings.update({{key, key + u' ' + QString::number(k)}});
+                break;
+            } catch (const Error&) {
+                if (attempt == 50) {
+                    throw;
+                }
+                QThread::msleep(20);
+            }
+        }
     }
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "features/payees/data/payee_repository.h"
 
 #include "core/utils/error.h"
+#include "core/utils/file_reader.h"
+#include "core/utils/json_reader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -15,6 +17,9 @@ namespace kwitomat {
 
 namespace {
 
+// Some hundred thousand payees; anything larger is not a payee book.
+constexpr qint64 kMaxBookBytes = 32LL * 1024 * 1024;
+
 qsizetype indexOf(const QList<PayeeModel>& book, const QString& alias) {
     for (qsizetype i = 0; i < book.size(); ++i) {
         if (book.at(i).alias == alias) {
@@ -24,22 +29,30 @@ qsizetype indexOf(const QList<PayeeModel>& book, const QString& alias) {
     return -1;
 }
 
-QList<PayeeModel> parseBook(const QByteArray& bytes, const QString& path) {
+} // namespace
+
+QList<PayeeModel> readPayeeBook(const QByteArray& bytes, const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
     QStringDecoder decoder(QStringDecoder::Utf8);
     (void)QString(decoder(bytes));
     if (decoder.hasError()) {
         throw Error(u"plik %1 nie jest poprawnym tekstem UTF-8"_s.arg(shown));
     }
-    const auto json = nlohmann::ordered_json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
-    if (json.is_discarded()) {
-        throw Error(u"plik %1 nie zawiera poprawnego JSON"_s.arg(shown));
+    std::optional<std::vector<json::Member>> members;
+    try {
+        members = json::parseObjectMembers(std::string_view(bytes.constData(), bytes.size()));
+    } catch (const Error& e) {
+        throw Error(u"plik %1: %2"_s.arg(shown, e.text()));
     }
-    if (!json.is_object()) {
+    if (!members) {
         throw Error(u"plik %1 nie zawiera obiektu JSON z odbiorcami"_s.arg(shown));
     }
     QList<PayeeModel> book;
-    for (const auto& [name, value] : json.items()) {
+    book.reserve(static_cast<qsizetype>(members->size()));
+    // Upper-case alias to its place in the book: one lookup per member keeps a large book fast.
+    QHash<QString, qsizetype> places;
+    places.reserve(static_cast<qsizetype>(members->size()));
+    for (const auto& [name, value] : *members) {
         const QString alias = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         PayeeModel payee;
         try {
@@ -48,17 +61,16 @@ QList<PayeeModel> parseBook(const QByteArray& bytes, const QString& path) {
             throw Error(u"plik %1: %2"_s.arg(shown, e.text()));
         }
         // Names that differ only in letter case are one payee: the later data, the earlier place.
-        const qsizetype at = indexOf(book, payee.alias);
-        if (at >= 0) {
-            book[at] = std::move(payee);
-        } else {
+        const auto place = places.constFind(payee.alias);
+        if (place == places.cend()) {
+            places.insert(payee.alias, book.size());
             book.append(std::move(payee));
+        } else {
+            book[*place] = std::move(payee);
         }
     }
     return book;
 }
-
-} // namespace
 
 QString PayeeRepository::defaultDocumentsDir() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -84,17 +96,8 @@ QList<PayeeModel> PayeeRepository::loadAll() {
         m_cache.emplace();
         return *m_cache;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(u"nie można odczytać pliku %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                             file.errorString()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(u"nie można odczytać pliku %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                             file.errorString()));
-    }
-    m_cache = parseBook(bytes, path);
+    const QByteArray bytes = readRegularFile(path, kMaxBookBytes);
+    m_cache = readPayeeBook(bytes, path);
     return *m_cache;
 }
 
@@ -122,12 +125,19 @@ void PayeeRepository::remove(const QString& alias) {
 
 void PayeeRepository::persist() {
     const QString path = filePath();
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    // Member by member: the aliases are unique already, and an ordered_json object would search
+    // its members on every insert, which is quadratic in the size of the book.
+    constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
+    std::string text = "{";
     for (const PayeeModel& payee : std::as_const(*m_cache)) {
-        json[payee.alias.toStdString()] = payee.toJson();
+        if (text.size() > 1) {
+            text += ',';
+        }
+        text += nlohmann::ordered_json(payee.alias.toStdString()).dump(-1, ' ', false, kReplace);
+        text += ':';
+        text += payee.toJson().dump(-1, ' ', false, kReplace);
     }
-    const std::string text =
-        json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '}';
     const QString shown = QDir::toNativeSeparators(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written beside the file and renamed over it: a crash leaves the old book or the new one.

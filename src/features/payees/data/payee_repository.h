@@ -9,6 +9,11 @@
 
 namespace kwitomat {
 
+// The book in a file's bytes, in the file's order, with names that differ only in letter case
+// merged (the later data in the earlier place). Throws kwitomat::Error naming the file at path
+// when the bytes are not a usable book.
+QList<PayeeModel> readPayeeBook(const QByteArray& bytes, const QString& path);
+
 // The payee book in "baza_adresowa.json" in the Documents folder, kept in memory once read.
 // Every call finishes before it returns; failures throw kwitomat::Error.
 class PayeeRepository {

@@ -1,5 +1,8 @@
 #include "features/settings/data/history_entry.h"
 
+#include "core/utils/error.h"
+#include "core/utils/json_reader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace kwitomat {
@@ -10,14 +13,25 @@ QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString jsonValueText(const nlohmann::ordered_json& value) {
+QString jsonValueText(const nlohmann::json& value) {
     if (value.is_string()) {
         return fromStd(value.get_ref<const std::string&>());
     }
     if (value.is_null()) {
         return {};
     }
-    return fromStd(value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return fromStd(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// Only a text that starts like an object can be one: every other stored text is read as
+// fields without asking the parser first.
+bool mayBeObject(const QByteArray& utf8) {
+    for (const char c : utf8) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            return c == '{';
+        }
+    }
+    return false;
 }
 
 HistoryEntry decodeDelimited(const QString& stored) {
@@ -71,13 +85,23 @@ QVariantMap HistoryEntry::toVariantMap() const {
 
 HistoryEntry HistoryEntry::decode(const QString& stored) {
     const QByteArray utf8 = stored.toUtf8();
-    auto json = nlohmann::ordered_json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
-    if (!json.is_object()) {
+    if (!mayBeObject(utf8)) {
+        return decodeDelimited(stored);
+    }
+    std::optional<std::vector<json::Member>> members;
+    try {
+        // Bounded nesting: a hostile entry is read as fields instead of being recursed into when
+        // its values are turned into text, which would overflow the stack at every start.
+        members = json::parseObjectMembers(std::string_view(utf8.constData(), utf8.size()));
+    } catch (const Error&) {
+        return decodeDelimited(stored);
+    }
+    if (!members) {
         return decodeDelimited(stored);
     }
     HistoryEntry entry;
-    entry.fields.reserve(static_cast<qsizetype>(json.size()));
-    for (const auto& [key, value] : json.items()) {
+    entry.fields.reserve(static_cast<qsizetype>(members->size()));
+    for (const auto& [key, value] : *members) {
         entry.fields.append({fromStd(key), jsonValueText(value)});
     }
     return entry;

@@ -1,6 +1,7 @@
 #include "features/settings/data/settings_repository.h"
 
 #include "core/utils/error.h"
+#include "core/utils/json_reader.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/data/sqlite_database.h"
 
@@ -51,6 +52,40 @@ QString kindLabel(const QString& kind) {
         return u"lista tekstów"_s;
     }
     return u"nieznany rodzaj „%1”"_s.arg(kind);
+}
+
+// What a damaged row holds, for the message: the kind it was written with when that is not the
+// key's kind, otherwise the type of the value itself.
+QString storedDescription(const QString& kind, const char* expectedKind,
+                          const sqlite::Statement& row, int column) {
+    if (kind != QLatin1String(expectedKind)) {
+        return u"wartość rodzaju „%1”"_s.arg(kindLabel(kind));
+    }
+    switch (row.columnType(column)) {
+    case SQLITE_INTEGER:
+        return u"liczbę %1"_s.arg(row.columnInt(column));
+    case SQLITE_FLOAT:
+        return u"liczbę"_s;
+    case SQLITE_TEXT:
+        return u"tekst"_s;
+    case SQLITE_NULL:
+        return u"pustą wartość"_s;
+    default:
+        return u"dane binarne"_s;
+    }
+}
+
+// The kind as the object of "oczekiwano".
+QString expectedLabel(Kind kind) {
+    switch (kind) {
+    case Kind::Text:
+        return u"tekstu"_s;
+    case Kind::Flag:
+        return u"przełącznika (0 albo 1)"_s;
+    case Kind::Real:
+        return u"liczby"_s;
+    }
+    return {};
 }
 
 bool isNumber(const QVariant& value) {
@@ -132,8 +167,9 @@ QVariant readValue(const SettingKey& item, const QString& kind, const sqlite::St
         }
     }
     if (!ok) {
-        throw Error(u"zapisane ustawienie „%1” ma niewłaściwy rodzaj (%2 zamiast: %3)"_s.arg(
-            item.key, kindLabel(kind), kindLabel(QLatin1String(kindName(item.kind)))));
+        throw Error(u"zapisane ustawienie „%1” jest uszkodzone: oczekiwano %2, a zapisano %3"_s.arg(
+            item.key, expectedLabel(item.kind),
+            storedDescription(kind, kindName(item.kind), row, column)));
     }
     switch (item.kind) {
     case Kind::Text:
@@ -156,16 +192,22 @@ std::optional<QStringList> readHistoryTexts(sqlite::Database& db) {
     }
     if (stmt.columnText(0) != QLatin1String(kKindList) || stmt.columnType(1) != SQLITE_TEXT) {
         throw Error(
-            u"zapisana historia ma niewłaściwy rodzaj (%1)"_s.arg(kindLabel(stmt.columnText(0))));
+            u"zapisana historia jest uszkodzona: oczekiwano listy tekstów, a zapisano %1"_s.arg(
+                storedDescription(stmt.columnText(0), kKindList, stmt, 1)));
     }
     const QByteArray utf8 = stmt.columnText(1).toUtf8();
-    const auto json = nlohmann::json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
-    if (!json.is_array()) {
+    nlohmann::json list;
+    try {
+        list = json::parse(std::string_view(utf8.constData(), utf8.size()));
+    } catch (const Error&) {
+        throw Error(u"zapisana historia jest uszkodzona"_s);
+    }
+    if (!list.is_array()) {
         throw Error(u"zapisana historia jest uszkodzona"_s);
     }
     QStringList texts;
-    texts.reserve(static_cast<qsizetype>(json.size()));
-    for (const auto& item : json) {
+    texts.reserve(static_cast<qsizetype>(list.size()));
+    for (const auto& item : list) {
         if (!item.is_string()) {
             throw Error(u"zapisana historia jest uszkodzona"_s);
         }

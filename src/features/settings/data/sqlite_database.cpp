@@ -9,7 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace kwitomat::sqlite {
 
 namespace {
-constexpr int kBusyTimeoutMs = 5000;
+// Another instance holds the write lock for a few milliseconds per update. A lock held longer
+// than this is a stuck or foreign process: the store runs on the user interface thread, so the
+// call fails instead of freezing typing, and its callers keep what was typed for a later try.
+constexpr int kBusyTimeoutMs = 200;
 }
 
 Database::Database(const QString& path) {
@@ -41,15 +44,32 @@ Database::~Database() {
 }
 
 QString Database::lastError() const {
-    return QString::fromUtf8(sqlite3_errmsg(m_db));
+    // The usual failures in the user's words; SQLite's own (English) text for the rare rest.
+    switch (sqlite3_errcode(m_db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"baza jest zajęta przez inny program"_s;
+    case SQLITE_READONLY:
+        return u"plik bazy jest tylko do odczytu"_s;
+    case SQLITE_PERM:
+        return u"brak uprawnień do pliku bazy"_s;
+    case SQLITE_FULL:
+        return u"brak miejsca na dysku"_s;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return u"plik bazy jest uszkodzony albo nie jest bazą ustawień"_s;
+    case SQLITE_CANTOPEN:
+        return u"nie można otworzyć pliku bazy"_s;
+    case SQLITE_IOERR:
+        return u"błąd odczytu lub zapisu na dysku"_s;
+    default:
+        return QString::fromUtf8(sqlite3_errmsg(m_db));
+    }
 }
 
 void Database::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString why = message != nullptr ? QString::fromUtf8(message) : lastError();
-        sqlite3_free(message);
-        throw Error(u"błąd bazy ustawień: %1"_s.arg(why));
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw Error(u"błąd bazy ustawień: %1"_s.arg(lastError()));
     }
 }
 

@@ -11,8 +11,8 @@ namespace kwitomat::sqlite {
 // Owns one connection. Every failure throws kwitomat::Error with SQLite's own text appended.
 class Database {
 public:
-    // Opens (creating if needed) the file; WAL journal and a busy timeout so a second
-    // running instance waits for the first instead of failing.
+    // Opens (creating if needed) the file; WAL journal and a short busy timeout, so a second
+    // running instance waits out the first one's write but a stuck lock fails fast.
     explicit Database(const QString& path);
     ~Database();
     Database(const Database&) = delete;
