@@ -1,25 +1,20 @@
 #include "cli/cli.h"
 
+#include "cli/render_input.h"
 #include "core/pdf/pdf_generator.h"
 #include "core/utils/amount.h"
 #include "core/utils/error.h"
+#include "core/utils/file_reader.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/kwota_slownie.h"
-#include "features/settings/data/settings_keys.h"
-#include "features/transfer/data/transfer_repository.h"
 #include "features/transfer/domain/print_values.h"
-#include "features/transfer/domain/transfer_validation.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
-
-#include <nlohmann/json.hpp>
-
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 namespace kwitomat::cli {
@@ -29,6 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kExitUsage = 2;
+// One transfer is a few hundred bytes; a megabyte is plenty and keeps a stray file harmless.
+constexpr std::size_t kMaxInputBytes = 1024 * 1024;
 
 const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 
@@ -53,10 +50,13 @@ Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   nazwa, adres, konto_zleceniodawcy                                    teksty zleceniodawcy
   wplata_gotowkowa              true (domyślnie: kwota słownie) albo false (konto zleceniodawcy)
   shift_x (-2), shift_y (-1), font_size (11), offset_y (3.5), cell_w (5)   kalibracja, liczby
+                                w zakresach suwaków: shift_x i shift_y od -10 do 10,
+                                font_size od 6 do 20, offset_y od -10 do 20, cell_w od 1 do 10
   kod_qr                        true (domyślnie) albo false: kod QR płatności pod odcinkami
 
 Pod odcinkami stoi kod QR do zapłaty telefonem (przelew w PLN do 9 999,99 zł); --no-qr go pomija.
 
+Teksty mają najwyżej 200 znaków, a całe dane najwyżej 1 MB.
 Najpierw sprawdza przelew jak formularz programu; błędy wypisuje wszystkie naraz.
 Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy nie powstaje żaden plik).
 )";
@@ -85,93 +85,19 @@ int fail(const QString& message) {
     return kExitUsage;
 }
 
-// Reads the transfer, the payer and the calibration from one JSON object. Every key is
-// optional; a key of the wrong type or an unknown key is an error, so a typo never silently
-// prints the default.
-struct RenderInput {
-    TransferFormState::Fields form;
-    QVariantMap settings;
-};
-
-RenderInput parseRenderInput(const std::string& bytes) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Error(u"niepoprawny JSON: "_s + QString::fromUtf8(e.what()));
-    }
-    if (!doc.is_object()) {
-        throw Error(u"dane muszą być obiektem JSON"_s);
-    }
-
-    RenderInput input;
-    const std::pair<const char*, QString*> formTexts[] = {
-        {"odbiorca", &input.form.odbiorca}, {"odbiorcaCd", &input.form.odbiorcaCd},
-        {"konto", &input.form.konto},       {"waluta", &input.form.waluta},
-        {"kwota", &input.form.kwota},       {"tytul1", &input.form.tytul1},
-        {"tytul2", &input.form.tytul2},     {"odcinek", &input.form.odcinek},
-    };
-    const QString settingsTexts[] = {settings::kNazwa, settings::kAdres,
-                                     settings::kKontoZleceniodawcy};
-    const QString settingsReals[] = {settings::kShiftX, settings::kShiftY, settings::kFontSize,
-                                     settings::kOffsetY, settings::kCellW};
-
-    for (const auto& [key, value] : doc.items()) {
-        const QString name = QString::fromStdString(key);
-        auto wrongType = [&](const QString& expected) {
-            return Error(u"klucz \""_s + name + u"\" musi być "_s + expected);
-        };
-        bool known = false;
-        for (const auto& [formKey, target] : formTexts) {
-            if (key == formKey) {
-                if (!value.is_string()) {
-                    throw wrongType(u"tekstem"_s);
-                }
-                *target = QString::fromStdString(value.get<std::string>());
-                known = true;
-            }
-        }
-        for (const QString& textKey : settingsTexts) {
-            if (name == textKey) {
-                if (!value.is_string()) {
-                    throw wrongType(u"tekstem"_s);
-                }
-                input.settings.insert(name, QString::fromStdString(value.get<std::string>()));
-                known = true;
-            }
-        }
-        for (const QString& realKey : settingsReals) {
-            if (name == realKey) {
-                if (!value.is_number()) {
-                    throw wrongType(u"liczbą"_s);
-                }
-                input.settings.insert(name, value.get<double>());
-                known = true;
-            }
-        }
-        if (name == settings::kWplataGotowkowa || name == settings::kKodQr) {
-            if (!value.is_boolean()) {
-                throw wrongType(u"wartością true albo false"_s);
-            }
-            input.settings.insert(name, value.get<bool>());
-            known = true;
-        }
-        if (!known) {
-            throw Error(u"nieznany klucz \""_s + name + u'"');
-        }
-    }
-    return input;
-}
-
 std::string readAll(const QString& path) {
-    if (path == u"-"_s) {
-        return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (path != u"-"_s) {
+        return readRegularFile(path, kMaxInputBytes).toStdString();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(u"nie można odczytać pliku "_s + path + u": "_s + file.errorString());
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk{};
+    while (std::cin.read(chunk.data(), chunk.size()) || std::cin.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(std::cin.gcount()));
+        if (bytes.size() > kMaxInputBytes) {
+            throw Error(u"dane wejściowe są za duże (ponad 1 MB)"_s);
+        }
     }
-    return file.readAll().toStdString();
+    return bytes;
 }
 
 void writeAtomically(const QString& path, const QByteArray& bytes) {
@@ -215,9 +141,9 @@ int runRender(const QStringList& args) {
     }
 
     try {
-        const RenderInput input = parseRenderInput(readAll(inputPath));
+        const RenderInput input = readRenderInput(readAll(inputPath));
         const TransferFormState form(input.form);
-        const QStringList problems = validateTransfer(form, TransferRepository{});
+        const QStringList problems = renderProblems(input);
         if (!problems.isEmpty()) {
             for (const QString& p : problems) {
                 err(p + u'\n');
@@ -244,6 +170,15 @@ int runSlownie(const QStringList& args) {
     }
     if (args.size() != 1) {
         return fail(u"podaj jedną kwotę (zobacz: kwitomat slownie --help)"_s);
+    }
+    // The words of anything that is not an amount would be "zero złotych zero groszy": a
+    // script must learn that its input was wrong, not print a wrong result.
+    const std::optional<Amount> amount = readAmount(args.front());
+    if (!amount || amount->negative) {
+        return fail(u"„%1” nie jest kwotą (np. 123,45)"_s.arg(args.front()));
+    }
+    if (!amount->grosze) {
+        return fail(u"kwota „%1” jest za duża, by ją zapisać słownie"_s.arg(args.front()));
     }
     out(kwotaSlownie(args.front()) + u'\n');
     return 0;

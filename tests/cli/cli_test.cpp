@@ -1,12 +1,13 @@
 #include "core/pdf_test_support.h"
+#include "core/utils/amount.h"
 #include "support/amount_rule_cases.h"
+#include "support/fifo.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,6 +37,13 @@ const QByteArray kValidTransfer = R"({
   "waluta": "pln", "kwota": "123,45", "tytul1": "Czynsz za grudzień",
   "nazwa": "Jan Kowalski", "adres": "ul. Polna 1, Łódź", "wplata_gotowkowa": true, "font_size": 11
 })";
+
+// The valid transfer with further members.
+QByteArray withKeys(const QByteArray& members) {
+    QByteArray text = kValidTransfer.trimmed();
+    text.chop(1);
+    return text + ", " + members + "}";
+}
 
 } // namespace
 
@@ -99,7 +107,65 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"number_as_text", R"({"kwota": 12.5})", u"\"kwota\""_s},
         RejectCase{"text_as_number", R"({"shift_x": "1"})", u"\"shift_x\""_s},
         RejectCase{"text_as_flag", R"({"wplata_gotowkowa": "tak"})", u"\"wplata_gotowkowa\""_s},
-        RejectCase{"unknown_key", R"({"kwot": "1"})", u"nieznany klucz \"kwot\""_s}));
+        RejectCase{"unknown_key", R"({"kwot": "1"})", u"nieznany klucz \"kwot\""_s},
+        // Used to abort with SIGABRT: the JSON library's number overflow was not caught.
+        RejectCase{"number_beyond_double", R"({"shift_x": 1e999})",
+                   u"kwitomat: niepoprawny JSON: liczba 1e999 poza zakresem\n"_s},
+        RejectCase{"overflow_under_unknown_key", R"({"zzz": [-1e400]})",
+                   u"kwitomat: niepoprawny JSON: liczba -1e400 poza zakresem\n"_s},
+        RejectCase{"deep_nesting", QByteArray(40000, '[') + QByteArray(40000, ']'),
+                   u"kwitomat: niepoprawny JSON: zbyt głębokie zagnieżdżenie (limit: 32)\n"_s},
+        RejectCase{"syntax_in_polish",
+                   "{\"odbiorca\": ", u"kwitomat: niepoprawny JSON (błąd składni w bajcie 14)\n"_s},
+        // A stub name that is none of the three printed a blank form.
+        RejectCase{"unknown_stub", withKeys(R"("odcinek": "srodek")"),
+                   u"kwitomat: klucz \"odcinek\" musi mieć wartość \"oba\", \"gorny\" albo "
+                   u"\"dolny\"\n"_s},
+        // Calibration beyond the sliders put the text off the page or made it invisible.
+        RejectCase{"shift_off_the_page", withKeys(R"("shift_x": 2000)"),
+                   u"kwitomat: klucz \"shift_x\" musi być liczbą od -10 do 10\n"_s},
+        RejectCase{"huge_font", withKeys(R"("font_size": 9999)"),
+                   u"klucz \"font_size\" musi być liczbą od 6 do 20"_s},
+        RejectCase{"invisible_font", withKeys(R"("font_size": 1e-300)"),
+                   u"klucz \"font_size\" musi być liczbą od 6 do 20"_s},
+        RejectCase{"cell_width_zero", withKeys(R"("cell_w": 0)"),
+                   u"klucz \"cell_w\" musi być liczbą od 1 do 10"_s},
+        RejectCase{"offset_below", withKeys(R"("offset_y": -10.01)"),
+                   u"klucz \"offset_y\" musi być liczbą od -10 do 20"_s},
+        // A field of 100 000 characters took seconds and 170 MB to render.
+        RejectCase{"huge_title", withKeys(R"("tytul2": ")" + QByteArray(100000, 'x') + '"'),
+                   u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)\n"_s},
+        RejectCase{"huge_payer_name", withKeys(R"("nazwa": ")" + QByteArray(201, 'x') + '"'),
+                   u"Pole „Nazwa zleceniodawcy” jest za długie (najwyżej 200 znaków)\n"_s},
+        RejectCase{"input_beyond_a_megabyte",
+                   withKeys(R"("tytul2": ")" + QByteArray(1024 * 1024, 'x') + '"'),
+                   u"kwitomat: dane wejściowe są za duże (ponad 1 MB)\n"_s}));
+
+// The edges of the calibration ranges are the sliders' ends: accepted.
+TEST(CliRender, AcceptsCalibrationAtTheSliderEnds) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"x.pdf"_s);
+    const CliRun r = runKwitomat(
+        {u"render"_s, u"-o"_s, out},
+        withKeys(R"("shift_x": -10, "shift_y": 10, "font_size": 20, "offset_y": -10, "cell_w": 1,
+                    "odcinek": "dolny")"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(out));
+}
+
+// A FIFO given as the input would block the read for ever; a device would never end.
+TEST(CliRender, RefusesAnInputThatIsNotARegularFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"wejscie.json"_s);
+    ASSERT_NO_FATAL_FAILURE(kwitomat::testing::makeFifo(fifo));
+    for (const QString& input : {fifo, u"/dev/zero"_s}) {
+        const CliRun r = runKwitomat({u"render"_s, input, u"-o"_s, dir.filePath(u"x.pdf"_s)});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err,
+                  u"kwitomat: nie można odczytać pliku %1: to nie jest zwykły plik\n"_s.arg(input));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"x.pdf"_s)));
+}
 
 // The payment code is on the page unless --no-qr or "kod_qr": false leave it off; read back from
 // a picture of the page, not taken on trust.
@@ -155,12 +221,33 @@ TEST(CliSlownie, PrintsTheWords) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt sześć groszy\n"_s);
     EXPECT_EQ(runKwitomat({u"slownie"_s}).exitCode, 2);
+    EXPECT_EQ(runKwitomat({u"slownie"_s, u"0"_s}).out, u"zero złotych zero groszy\n"_s);
 }
 
+// These printed "zero złotych zero groszy" and exited 0, so a script took them for a result.
+TEST(CliSlownie, RefusesWhatIsNotAnAmount) {
+    for (const QString& text : {u"abc"_s, u"-5"_s, u"1 000"_s, u""_s}) {
+        const CliRun r = runKwitomat({u"slownie"_s, text});
+        EXPECT_EQ(r.exitCode, 2) << text.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, u"kwitomat: „%1” nie jest kwotą (np. 123,45)\n"_s.arg(text));
+    }
+    const CliRun huge = runKwitomat({u"slownie"_s, u"1e999"_s});
+    EXPECT_EQ(huge.exitCode, 2);
+    EXPECT_EQ(huge.out, QString());
+    EXPECT_EQ(huge.err, u"kwitomat: kwota „1e999” jest za duża, by ją zapisać słownie\n"_s);
+}
+
+// An amount whose grosze do not fit 64 bits has no words; the command says so instead of
+// printing the zero the form's preview falls back to.
 TEST(CliSlownie, RoundsLikeTheFormAndThePreview) {
     for (const kwitomat::fixtures::AmountRuleCase& c : kwitomat::fixtures::amountRuleCases()) {
-        EXPECT_EQ(runKwitomat({u"slownie"_s, c.typed}).out, c.words + u'\n')
-            << c.typed.toStdString();
+        const CliRun r = runKwitomat({u"slownie"_s, c.typed});
+        if (kwitomat::readAmount(c.typed)->grosze) {
+            EXPECT_EQ(r.out, c.words + u'\n') << c.typed.toStdString();
+        } else {
+            EXPECT_EQ(r.exitCode, 2) << c.typed.toStdString();
+        }
     }
 }
 

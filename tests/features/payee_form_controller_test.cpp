@@ -177,6 +177,26 @@ TEST_F(PayeeSheet, FailedChecksShowBothMessagesStoreNothingAndKeepTheSheetOpen) 
     EXPECT_EQ(notifier.state().at(0).konto, u""_s) << "an empty account is accepted";
 }
 
+// Every field pasted far beyond a row's cells is named in one notification; nothing is stored,
+// the sheet stays open with what was typed.
+TEST_F(PayeeSheet, TooLongTextsAreNamedAndNothingIsStored) {
+    sheet.setAlias(u"gaz"_s);
+    sheet.setOdbiorca(QString(201, u'a'));
+    sheet.setTytulCd(QString(100000, u't'));
+    EXPECT_FALSE(sheet.save());
+    EXPECT_EQ(notifications,
+              QStringList{u"Pole „Nazwa odbiorcy (linia 1)” jest za długie (najwyżej 200 znaków)\n"
+                          u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s});
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(QFile::exists(bookPath()));
+    EXPECT_EQ(sheet.odbiorca().size(), 201);
+
+    sheet.setOdbiorca(QString(200, u'a'));
+    sheet.setTytulCd({});
+    EXPECT_TRUE(sheet.save());
+    EXPECT_EQ(aliases(), QStringList{u"GAZ"_s});
+}
+
 TEST_F(PayeeSheet, AnAliasInAnotherCaseReplacesAndANewAliasAddsBesideTheOld) {
     notifier.save({u"GAZ"_s, u"Stary"_s, {}, {}, {}, {}, {}});
     notifier.save({u"PRĄD"_s, u"Elektrownia"_s, {}, {}, {}, {}, {}});

@@ -1,8 +1,8 @@
 #include "features/settings/data/settings_keys.h"
 #include "features/transfer/domain/print_values.h"
-
 #include "support/qt_printers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kwitomat;
@@ -62,4 +62,35 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
     EXPECT_DOUBLE_EQ(job.fontSize, 12.34);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
     EXPECT_FALSE(job.kodQr);
+}
+
+// Stored by another program or an older version: a calibration value beyond its slider would
+// put every glyph off the page (shift_x 2000) or make it invisible (font_size 1e-300). The print
+// takes the slider's end instead; a value that is not finite takes the default.
+TEST(PrintValues, CalibrationBeyondTheSlidersPrintsAtTheSliderEnd) {
+    struct Case {
+        const QString& key;
+        QVariant stored;
+        double printed;
+    };
+    const Case cases[] = {
+        {settings::kShiftX, 2000.0, 10},     {settings::kShiftX, -1e308, -10},
+        {settings::kShiftY, 10.0, 10},       {settings::kShiftY, -10.5, -10},
+        {settings::kFontSize, 9999.0, 20},   {settings::kFontSize, 1e-300, 6},
+        {settings::kFontSize, 0.0, 6},       {settings::kOffsetY, 21.0, 20},
+        {settings::kCellW, 0.0, 1},          {settings::kCellW, 11, 10},
+        {settings::kCellW, std::nan(""), 5}, {settings::kShiftX, 3, 3},
+    };
+    const auto printed = [](const PrintJob& job, const QString& key) {
+        return key == settings::kShiftX     ? job.shiftX
+               : key == settings::kShiftY   ? job.shiftY
+               : key == settings::kFontSize ? job.fontSize
+               : key == settings::kOffsetY  ? job.offsetY
+                                            : job.cellW;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString() + " " + c.stored.toString().toStdString());
+        const PrintJob job = buildPrintJob(TransferFormState{}, {{c.key, c.stored}}, {});
+        EXPECT_DOUBLE_EQ(printed(job, c.key), c.printed);
+    }
 }

@@ -232,6 +232,19 @@ TEST_F(SettingsPageTest, AFailedSaveShowsTheErrorPublishesNothingAndKeepsTheTypi
     EXPECT_FALSE(notificationTexts().contains(u"Zapisano ustawienia"_s));
 }
 
+TEST_F(SettingsPageTest, TooLongPayerTextsAreRefusedWithTheirNamesAndKept) {
+    settings->load();
+    auto page = openPage();
+    page->setNazwa(u"Jan"_s);
+    page->setAdres(QString(100000, u'a'));
+    EXPECT_FALSE(page->save());
+    ASSERT_EQ(notifications.size(), 1U);
+    EXPECT_EQ(notifications[0].text, u"Pole „Adres” jest za długie (najwyżej 200 znaków)"_s);
+    EXPECT_TRUE(notifications[0].isError);
+    EXPECT_EQ(page->adres().size(), 100000);
+    EXPECT_EQ(settings->state().value(u"adres"_s), QString());
+}
+
 TEST_F(SettingsPageTest, ASaveOverAStoreThatCannotBeOpenedFailsWithAMessage) {
     // A file where the database's folder should be.
     writeBytes(path(u"data"_s), "not a folder");

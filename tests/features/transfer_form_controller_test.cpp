@@ -6,12 +6,15 @@
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/presentation/transfer_form_controller.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "store_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -394,6 +397,32 @@ TEST_F(FormFixture, AFailedPayerSaveKeepsTheTypedTextAndIsStoredLater) {
     EXPECT_EQ(stored(settings::kNazwa), u"Jan"_s);
     EXPECT_EQ(settingsRepo->load().value(settings::kWplataGotowkowa), QVariant(false));
     EXPECT_EQ(settingsRepo->load().value(settings::kCellW).toDouble(), 6.0);
+}
+
+// Another program holds the settings database locked. Typing must go on at its pace: the first
+// save fails after a short wait, the next keystrokes do not touch the store at all, and once
+// the lock is gone the typed data is stored without any further edit.
+TEST_F(FormFixture, ALockedStoreNeverHoldsUpTypingAndGetsTheTypedDataLater) {
+    const QString path = dir.filePath(u"settings.sqlite"_s);
+    kwitomat::testing::RawDatabase other(path);
+    other.exec(u"BEGIN IMMEDIATE"_s);
+
+    const QString typed = u"Jan Kowalski z Łodzi"_s;
+    QElapsedTimer clock;
+    clock.start();
+    for (qsizetype n = 1; n <= typed.size(); ++n) {
+        controller->editSenderNazwa(typed.left(n));
+    }
+    // Twenty keystrokes, each waiting for the lock, took 100 s before and 4 s without the pause.
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(controller->senderNazwa(), typed);
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].text,
+              u"Błąd zapisu: błąd bazy ustawień: baza jest zajęta przez inny program"_s);
+
+    other.exec(u"COMMIT"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(settings::kNazwa) == typed; }, 20000));
+    EXPECT_EQ(controller->senderNazwa(), typed);
 }
 
 // --- calibration ---------------------------------------------------------------------------

@@ -39,32 +39,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValidationCase{"valid", {}, {}},
         ValidationCase{"empty form",
-                       {.odbiorca = u""_s, .odbiorcaCd = u""_s, .konto = u""_s, .waluta = u"PLN"_s,
-                        .kwota = u""_s, .tytul1 = u""_s, .tytul2 = u""_s},
+                       {.odbiorca = u""_s,
+                        .odbiorcaCd = u""_s,
+                        .konto = u""_s,
+                        .waluta = u"PLN"_s,
+                        .kwota = u""_s,
+                        .tytul1 = u""_s,
+                        .tytul2 = u""_s},
                        {u"Brak nazwy odbiorcy"_s, u"Brak numeru konta"_s,
                         u"Niepoprawna kwota (dodatnia liczba)"_s, u"Brak tytułu przelewu"_s}},
         ValidationCase{"name of spaces", {.odbiorca = u"   "_s}, {u"Brak nazwy odbiorcy"_s}},
-        ValidationCase{"only second name line", {.odbiorca = u""_s, .odbiorcaCd = u"x"_s},
+        ValidationCase{"only second name line",
+                       {.odbiorca = u""_s, .odbiorcaCd = u"x"_s},
                        {u"Brak nazwy odbiorcy"_s}},
         ValidationCase{"account of spaces", {.konto = u"   "_s}, {u"Brak numeru konta"_s}},
-        ValidationCase{"25 digits", {.konto = kValidKonto.left(25)},
-                       {u"Niepoprawny numer konta (26 cyfr)"_s}},
-        ValidationCase{"wrong control digits", {.konto = u"05"_s + QString(24, u'0')},
+        ValidationCase{
+            "25 digits", {.konto = kValidKonto.left(25)}, {u"Niepoprawny numer konta (26 cyfr)"_s}},
+        ValidationCase{"wrong control digits",
+                       {.konto = u"05"_s + QString(24, u'0')},
                        {u"Cyfra kontrolna IBAN jest niepoprawna"_s}},
         ValidationCase{"PL prefix", {.konto = u"PL"_s + kValidKonto}, {}},
         ValidationCase{"pl prefix", {.konto = u"pl"_s + kValidKonto}, {}},
         ValidationCase{"grouped", {.konto = u"PL61 1090 1014 0000 0712 1981 2874"_s}, {}},
-        ValidationCase{"two letters", {.waluta = u"PL"_s},
-                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
-        ValidationCase{"four letters", {.waluta = u"PLNN"_s},
-                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
-        ValidationCase{"digit", {.waluta = u"PL1"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
-        ValidationCase{"diacritic", {.waluta = u"ZŁO"_s},
-                       {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{
+            "two letters", {.waluta = u"PL"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{
+            "four letters", {.waluta = u"PLNN"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{
+            "digit", {.waluta = u"PL1"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
+        ValidationCase{
+            "diacritic", {.waluta = u"ZŁO"_s}, {u"Niepoprawna waluta (3 litery, np. PLN)"_s}},
         ValidationCase{"lower case with spaces", {.waluta = u" eur "_s}, {}},
-        ValidationCase{"zero amount", {.kwota = u"0,00"_s}, {u"Niepoprawna kwota (dodatnia liczba)"_s}},
+        ValidationCase{
+            "zero amount", {.kwota = u"0,00"_s}, {u"Niepoprawna kwota (dodatnia liczba)"_s}},
         ValidationCase{"title on line 2 only", {.tytul1 = u" "_s, .tytul2 = u"Czynsz"_s}, {}},
-        ValidationCase{"no title", {.tytul1 = u" "_s, .tytul2 = u"\t"_s}, {u"Brak tytułu przelewu"_s}}),
+        ValidationCase{
+            "no title", {.tytul1 = u" "_s, .tytul2 = u"\t"_s}, {u"Brak tytułu przelewu"_s}},
+        // Lengths: 200 fits, one more does not, and a long text is reported after the other
+        // checks it fails.
+        ValidationCase{"title of 200", {.tytul2 = QString(200, u'x')}, {}},
+        ValidationCase{"title of 201",
+                       {.tytul2 = QString(201, u'x')},
+                       {u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s}},
+        ValidationCase{"huge name and account",
+                       {.odbiorca = QString(100000, u'A'), .konto = QString(100000, u'1')},
+                       {u"Niepoprawny numer konta (26 cyfr)"_s,
+                        u"Pole „Odbiorca (linia 1)” jest za długie (najwyżej 200 znaków)"_s,
+                        u"Pole „Nr konta” jest za długie (najwyżej 200 znaków)"_s}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n) {
@@ -74,3 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST(PayerValidation, ReportsEveryTooLongText) {
+    EXPECT_EQ(kwitomat::validatePayerTexts(u"Jan"_s, QString(200, u'a'), kValidKonto),
+              QStringList{});
+    EXPECT_EQ(
+        kwitomat::validatePayerTexts(QString(201, u'n'), u"ul. Polna 1"_s, QString(300, u'1')),
+        (QStringList{u"Pole „Nazwa zleceniodawcy” jest za długie (najwyżej 200 znaków)"_s,
+                     u"Pole „Nr konta zleceniodawcy” jest za długie (najwyżej 200 znaków)"_s}));
+}

@@ -2,6 +2,7 @@
 
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
+#include "core/utils/text_limit.h"
 #include "features/payees/domain/payee_notifier.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -97,6 +98,25 @@ bool PayeeFormController::save() {
         emit errorsChanged();
     }
     if (!aliasError.isEmpty() || !kontoError.isEmpty()) {
+        return false;
+    }
+    QStringList tooLong;
+    const std::pair<QString, const QString&> texts[] = {
+        {u"Alias"_s, m_texts.alias},
+        {u"Nazwa odbiorcy (linia 1)"_s, m_texts.odbiorca},
+        {u"Nazwa odbiorcy (linia 2)"_s, m_texts.odbiorcaCd},
+        {u"Numer konta"_s, m_texts.konto},
+        {u"Kwota"_s, m_texts.kwota},
+        {u"Tytułem (linia 1)"_s, m_texts.tytul},
+        {u"Tytułem (linia 2)"_s, m_texts.tytulCd},
+    };
+    for (const auto& [label, text] : texts) {
+        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
+            tooLong << message;
+        }
+    }
+    if (!tooLong.isEmpty()) {
+        emit notificationRequested(tooLong.join(u'\n'), kNotificationDurationMs, true);
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include "features/settings/presentation/settings_page_controller.h"
 
 #include "core/utils/error.h"
+#include "core/utils/text_limit.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/domain/settings_notifier.h"
 
@@ -102,6 +103,18 @@ void SettingsPageController::setWplataGotowkowa(bool on) {
 
 bool SettingsPageController::save() {
     if (m_settings.isNull()) {
+        return false;
+    }
+    QStringList tooLong;
+    for (const auto& [label, text] :
+         {std::pair{u"Nazwa"_s, m_nazwa}, std::pair{u"Adres"_s, m_adres},
+          std::pair{u"Nr konta"_s, m_konto}}) {
+        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
+            tooLong << message;
+        }
+    }
+    if (!tooLong.isEmpty()) {
+        emit notificationRequested(tooLong.join(u'\n'), kNotificationMs, true);
         return false;
     }
     // Taken before the call: a first load inside update() refills the copies.

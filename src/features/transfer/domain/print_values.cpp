@@ -2,7 +2,7 @@
 
 #include "core/utils/amount.h"
 #include "core/utils/iban_validator.h"
-#include "features/settings/data/settings_keys.h"
+#include "features/settings/data/calibration_range.h"
 
 namespace kwitomat {
 
@@ -38,11 +38,16 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,
     job.tytul2 = form.tytul2();
     job.odcinek = form.odcinek();
     job.wplataGotowkowa = k::flagOr(s, k::kWplataGotowkowa, true);
-    job.shiftX = k::realOr(s, k::kShiftX, k::kDefaultShiftX);
-    job.shiftY = k::realOr(s, k::kShiftY, k::kDefaultShiftY);
-    job.fontSize = k::realOr(s, k::kFontSize, k::kDefaultFontSize);
-    job.offsetY = k::realOr(s, k::kOffsetY, k::kDefaultOffsetY);
-    job.cellW = k::realOr(s, k::kCellW, k::kDefaultCellW);
+    // A stored value beyond its slider (written by another program, or an older version) is
+    // printed at the slider's end rather than off the page.
+    const auto value = [&s](const QString& key) {
+        return k::calibrationValue(s, *k::findCalibrationRange(key));
+    };
+    job.shiftX = value(k::kShiftX);
+    job.shiftY = value(k::kShiftY);
+    job.fontSize = value(k::kFontSize);
+    job.offsetY = value(k::kOffsetY);
+    job.cellW = value(k::kCellW);
     job.kodQr = k::flagOr(s, k::kKodQr, k::kDefaultKodQr);
     return job;
 }

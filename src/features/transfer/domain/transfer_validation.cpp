@@ -1,6 +1,7 @@
 #include "features/transfer/domain/transfer_validation.h"
 
 #include "core/utils/iban_validator.h"
+#include "core/utils/text_limit.h"
 #include "features/transfer/domain/print_values.h"
 
 namespace kwitomat {
@@ -19,6 +20,12 @@ bool isThreeLatinLetters(const QString& code) {
         }
     }
     return true;
+}
+
+void appendIfAny(QStringList& messages, const QString& message) {
+    if (!message.isEmpty()) {
+        messages << message;
+    }
 }
 
 } // namespace
@@ -53,6 +60,29 @@ QStringList validateTransfer(const TransferFormState& form, const TransferReposi
     }
     if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
         messages << u"Brak tytułu przelewu"_s;
+    }
+    const std::pair<QString, const QString&> texts[] = {
+        {u"Odbiorca (linia 1)"_s, form.odbiorca()},
+        {u"Odbiorca (linia 2)"_s, form.odbiorcaCd()},
+        {u"Nr konta"_s, form.konto()},
+        {u"Waluta"_s, form.waluta()},
+        {u"Kwota"_s, form.kwota()},
+        {u"Tytułem (linia 1)"_s, form.tytul1()},
+        {u"Tytułem (linia 2)"_s, form.tytul2()},
+    };
+    for (const auto& [label, text] : texts) {
+        appendIfAny(messages, textLengthMessage(label, text));
+    }
+    return messages;
+}
+
+QStringList validatePayerTexts(const QString& nazwa, const QString& adres, const QString& konto) {
+    QStringList messages;
+    const std::pair<QString, const QString&> texts[] = {{u"Nazwa zleceniodawcy"_s, nazwa},
+                                                        {u"Adres zleceniodawcy"_s, adres},
+                                                        {u"Nr konta zleceniodawcy"_s, konto}};
+    for (const auto& [label, text] : texts) {
+        appendIfAny(messages, textLengthMessage(label, text));
     }
     return messages;
 }

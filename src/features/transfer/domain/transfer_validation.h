@@ -13,6 +13,10 @@ inline const QString kKwotaTooLargeMessage =
 
 // The checks made before a transfer may go to the preview. Every failing check adds its
 // message, in a fixed order; an empty list means the transfer may be printed.
+// The last checks are the lengths of the seven texts (kMaxTextLength).
 QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository);
+
+// The payer's texts printed with the transfer: a message for each that is too long.
+QStringList validatePayerTexts(const QString& nazwa, const QString& adres, const QString& konto);
 
 } // namespace kwitomat

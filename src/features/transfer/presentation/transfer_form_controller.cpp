@@ -3,10 +3,11 @@
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
 #include "features/payees/domain/payee_notifier.h"
+#include "features/settings/data/calibration_range.h"
 #include "features/settings/data/settings_keys.h"
-#include "features/transfer/domain/history_transfer.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/history_transfer.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "features/transfer/domain/transfer_validation.h"
 
@@ -21,19 +22,17 @@ namespace {
 
 struct CalibrationSlider {
     const char16_t* label;
-    const QString& key;
-    double fallback;
-    double min;
-    double max;
+    const settings::CalibrationRange& range;
 };
 
 const std::array<CalibrationSlider, 5>& calibrationSliders() {
+    const auto& r = settings::calibrationRanges();
     static const std::array<CalibrationSlider, 5> sliders{{
-        {u"Przesunięcie X", settings::kShiftX, settings::kDefaultShiftX, -10, 10},
-        {u"Przesunięcie Y", settings::kShiftY, settings::kDefaultShiftY, -10, 10},
-        {u"Rozmiar fontu", settings::kFontSize, settings::kDefaultFontSize, 6, 20},
-        {u"Offset Y", settings::kOffsetY, settings::kDefaultOffsetY, -10, 20},
-        {u"Szer. komórki", settings::kCellW, settings::kDefaultCellW, 1, 10},
+        {u"Przesunięcie X", r[0]},
+        {u"Przesunięcie Y", r[1]},
+        {u"Rozmiar fontu", r[2]},
+        {u"Offset Y", r[3]},
+        {u"Szer. komórki", r[4]},
     }};
     return sliders;
 }
@@ -47,12 +46,20 @@ QString errorText(const std::exception& e) {
 
 } // namespace
 
-TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {}
+TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(kSaveRetryMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (m_senderPending) {
+            saveSender();
+        }
+    });
+}
 
 TransferFormController::TransferFormController(TransferNotifier* transfer,
                                                SettingsNotifier* settings, PayeeNotifier* payees,
                                                HistoryListNotifier* history, QObject* parent)
-    : QObject(parent) {
+    : TransferFormController(parent) {
     setTransferNotifier(transfer);
     setSettingsNotifier(settings);
     setPayeeNotifier(payees);
@@ -165,11 +172,11 @@ QVariantList TransferFormController::calibration() const {
     const QVariantMap map = !m_settings.isNull() ? m_settings->state() : QVariantMap();
     QVariantList rows;
     for (const CalibrationSlider& slider : calibrationSliders()) {
-        rows << QVariantMap{{u"key"_s, slider.key},
+        rows << QVariantMap{{u"key"_s, slider.range.key},
                             {u"label"_s, QString::fromUtf16(slider.label)},
-                            {u"min"_s, slider.min},
-                            {u"max"_s, slider.max},
-                            {u"value"_s, settings::realOr(map, slider.key, slider.fallback)}};
+                            {u"min"_s, slider.range.min},
+                            {u"max"_s, slider.range.max},
+                            {u"value"_s, settings::calibrationValue(map, slider.range)}};
     }
     return rows;
 }
@@ -283,8 +290,11 @@ void TransferFormController::saveSender() {
                             {settings::kWplataGotowkowa, m_local.gotowka}});
         m_senderPending = false;
         m_saveFailureShown = false;
+        m_retryTimer.stop();
     } catch (const std::exception& e) {
-        // The typed text stays in the fields; the next edit or publication tries again.
+        // The typed text stays in the fields. The store is left alone for a while (a locked
+        // database costs a wait on every try), then the timer or a publication tries again.
+        m_retryTimer.start();
         if (!m_saveFailureShown) {
             m_saveFailureShown = true;
             emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
@@ -293,32 +303,41 @@ void TransferFormController::saveSender() {
     m_saving = false;
 }
 
+void TransferFormController::saveSenderSoon() {
+    if (m_retryTimer.isActive()) {
+        m_senderPending = true; // the timer stores it
+        return;
+    }
+    saveSender();
+}
+
 void TransferFormController::editSenderNazwa(const QString& text) {
     m_local.nazwa = text;
     emit senderChanged();
-    saveSender();
+    saveSenderSoon();
 }
 void TransferFormController::editSenderAdres(const QString& text) {
     m_local.adres = text;
     emit senderChanged();
-    saveSender();
+    saveSenderSoon();
 }
 void TransferFormController::editSenderKonto(const QString& text) {
     m_local.konto = text;
     emit senderChanged();
-    saveSender();
+    saveSenderSoon();
 }
 void TransferFormController::toggleWplataGotowkowa() {
     m_local.gotowka = !m_local.gotowka;
     emit senderChanged();
-    saveSender();
+    saveSenderSoon();
 }
 
 void TransferFormController::validateAndProceed() {
     if (m_transfer.isNull()) {
         return;
     }
-    const QStringList messages = validateTransfer(m_transfer->state(), m_repository);
+    const QStringList messages = validateTransfer(m_transfer->state(), m_repository) +
+                                 validatePayerTexts(m_local.nazwa, m_local.adres, m_local.konto);
     if (!messages.isEmpty()) {
         emit notificationRequested(messages.join(u'\n'), kErrorDurationMs, true);
         return;
@@ -409,14 +428,12 @@ void TransferFormController::pickPayee(const QString& alias) {
 }
 
 void TransferFormController::setCalibration(const QString& key, double value) {
-    const auto& sliders = calibrationSliders();
-    const auto* const slider = std::find_if(
-        sliders.begin(), sliders.end(), [&](const CalibrationSlider& s) { return s.key == key; });
-    if (m_settings.isNull() || slider == sliders.end()) {
+    const settings::CalibrationRange* range = settings::findCalibrationRange(key);
+    if (m_settings.isNull() || range == nullptr) {
         return;
     }
     try {
-        m_settings->update({{key, std::clamp(value, slider->min, slider->max)}});
+        m_settings->update({{key, std::clamp(value, range->min, range->max)}});
     } catch (const std::exception&) {
         // Not reported: the slider goes back to the stored value at the next publication.
         emit calibrationChanged();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -53,6 +54,8 @@ public:
     static constexpr int kErrorDurationMs = 4000;
     static constexpr int kSavedDurationMs = 3000;
     static constexpr int kMissingNameDurationMs = 2000;
+    // After a failed payer save, edits wait this long before the store is tried again.
+    static constexpr int kSaveRetryMs = 2000;
 
     explicit TransferFormController(QObject* parent = nullptr);
     TransferFormController(TransferNotifier* transfer, SettingsNotifier* settings,
@@ -137,6 +140,8 @@ private:
     [[nodiscard]] Payer storedPayer() const;
     void onSettingsPublished();
     void saveSender();
+    // saveSender, unless a failed save's retry is due: then the retry stores the typed data.
+    void saveSenderSoon();
 
     QPointer<TransferNotifier> m_transfer;
     QPointer<SettingsNotifier> m_settings;
@@ -153,6 +158,7 @@ private:
     bool m_saving = false;
     bool m_retryQueued = false;
     bool m_saveFailureShown = false;
+    QTimer m_retryTimer;
 };
 
 } // namespace kwitomat
