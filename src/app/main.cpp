@@ -3,14 +3,12 @@
 #include <QCoreApplication>
 
 #if defined(KWITOMAT_HAS_UI)
-#include "app/capture.h"
-#include "ui/theme/app_fonts.h"
+#include "app/startup_probe.h"
 #include "ui/app_container.h"
+#include "ui/main_window.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
@@ -19,27 +17,14 @@ namespace {
 
 int runWindow(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kwitomat"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kwitomat"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kwitomat"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Kwitomat/icons/kwitomat.svg")));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    kwitomat::AppFonts::registerBundledFonts();
-
+    kwitomat::prepareApplication();
     // Declared before the engine so the holders outlive every QML object that uses them.
     kwitomat::AppContainer container;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    container.attachTo(engine);
-    kwitomat::capture::prepare(container);
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Kwitomat/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    if (!kwitomat::loadMainWindow(container, engine)) {
         return 1;
     }
-    kwitomat::capture::start(engine);
+    kwitomat::startup_probe::startIfAsked(engine);
     return QGuiApplication::exec();
 }
 

@@ -280,3 +280,15 @@ TEST(CliHelp, EveryCommandExplainsItself) {
     }
     EXPECT_EQ(runKwitomat({u"nonsense"_s}).exitCode, 2);
 }
+
+// The program users run can neither seed its stores nor call into its screens: that machinery
+// is in the screenshot tool (tests/capture). Only the read-only start-up probe is left.
+TEST(ShippedBinary, CarriesNoTestHooks) {
+    QFile binary(QStringLiteral(KWITOMAT_BINARY));
+    ASSERT_TRUE(binary.open(QIODevice::ReadOnly));
+    const QByteArray bytes = binary.readAll();
+    for (const char* hook : {"KWITOMAT_SCREENSHOT", "KWITOMAT_CAPTURE", "KWITOMAT_ROUTE"}) {
+        EXPECT_FALSE(bytes.contains(hook)) << hook;
+    }
+    EXPECT_TRUE(bytes.contains("KWITOMAT_STARTUP_PROBE"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class QQmlApplicationEngine;
+
+namespace kwitomat {
+
+class AppContainer;
+
+// What every program that shows Kwitomat's window does before it: names, icon, style and the
+// bundled fonts. Needs the QGuiApplication.
+void prepareApplication();
+
+// Makes the container the one the engine's singletons come from and loads the main window.
+// The application quits with 1 when the window cannot be created; returns false then.
+bool loadMainWindow(AppContainer& container, QQmlApplicationEngine& engine);
+
+} // namespace kwitomat

@@ -1,0 +1,72 @@
+// kwitomat_capture: the real application window over a throwaway home, seeded and photographed
+// for scripts/screenshots. Built with the tests, never installed.
+#include "capture/capture.h"
+#include "core/utils/error.h"
+#include "ui/app_container.h"
+#include "ui/main_window.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Writes a picture of one screen of Kwitomat."_s);
+    parser.addHelpOption();
+    const QCommandLineOption home(u"home"_s, u"Throwaway home folder (required)."_s, u"DIR"_s);
+    const QCommandLineOption seed(u"seed"_s, u"JSON with settings, history and a transfer."_s,
+                                  u"FILE"_s);
+    const QCommandLineOption route(u"route"_s, u"Screen to open (default /)."_s, u"PATH"_s, u"/"_s);
+    const QCommandLineOption call(u"call"_s, u"Function of the screen to run first."_s, u"NAME"_s);
+    const QCommandLineOption arg(u"arg"_s, u"Its argument, JSON."_s, u"JSON"_s);
+    parser.addOptions({home, seed, route, call, arg});
+    parser.addPositionalArgument(u"OUT.png"_s, u"Where the picture goes."_s);
+    parser.process(app);
+    if (!parser.isSet(home) || parser.positionalArguments().size() != 1) {
+        std::fputs("usage: kwitomat_capture --home DIR [--seed FILE] [--route PATH] "
+                   "[--call NAME [--arg JSON]] OUT.png\n",
+                   stderr);
+        return 2;
+    }
+
+    // Everything the window stores goes into the given home, never into the user's.
+    const QString dir = QDir(parser.value(home)).absolutePath();
+    QDir().mkpath(dir + u"/Documents"_s);
+    qputenv("HOME", dir.toUtf8());
+    qputenv("XDG_DATA_HOME", (dir + u"/.local/share"_s).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir + u"/.config"_s).toUtf8());
+    qputenv("XDG_CACHE_HOME", (dir + u"/.cache"_s).toUtf8());
+
+    const kwitomat::capture::Request request{
+        .seedFile = parser.value(seed),
+        .route = parser.value(route),
+        .call = parser.value(call),
+        .callArgument = parser.value(arg),
+        .output = QDir().absoluteFilePath(parser.positionalArguments().constFirst()),
+    };
+    kwitomat::prepareApplication();
+    kwitomat::AppContainer container(kwitomat::AppContainer::Options{
+        .settingsDatabasePath = dir + u"/.local/share/Kwitomat/kwitomat.sqlite"_s,
+        .documentsDir = [dir] { return dir + u"/Documents"_s; },
+    });
+    QQmlApplicationEngine engine;
+    try {
+        kwitomat::capture::prepare(container, request);
+    } catch (const kwitomat::Error& e) {
+        std::fprintf(stderr, "kwitomat_capture: %s\n", qPrintable(e.text()));
+        return 1;
+    }
+    if (!kwitomat::loadMainWindow(container, engine)) {
+        return 1;
+    }
+    kwitomat::capture::start(engine, request);
+    return QGuiApplication::exec();
+}
