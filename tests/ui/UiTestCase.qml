@@ -23,7 +23,7 @@ TestCase {
         tryVerify(() => {
             found = findChild(parent, name);
             return found !== null;
-        }, timeout || 2000, "no item named " + name);
+        }, timeout || 5000, "no item named " + name);
         return found;
     }
 
@@ -35,7 +35,7 @@ TestCase {
     }
 
     function waitForNotification(text, timeout) {
-        tryVerify(() => TestSupport.notificationTexts.indexOf(text) >= 0, timeout || 3000,
+        tryVerify(() => TestSupport.notificationTexts.indexOf(text) >= 0, timeout || 5000,
                   "no notification \"" + text + "\", seen: " + TestSupport.notificationTexts);
     }
 

@@ -6,12 +6,15 @@
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
 
+#include <QAnimationDriver>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariantList>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -121,6 +124,36 @@ private:
     QStringList m_handedOff;
 };
 
+// Advances animations by the wall clock. The scene graph's own driver advances them one frame
+// interval per rendered frame; on a loaded machine, where a frame of the software renderer takes
+// a tenth of a second, a 150 ms fade then lasts seconds, and waits that are ample on an idle
+// machine run out. With this driver installed first (there can be only one), every transition
+// takes its own duration whatever the frame rate, as it does for a user.
+class WallClockAnimationDriver : public QAnimationDriver {
+public:
+    explicit WallClockAnimationDriver(QObject* parent = nullptr) : QAnimationDriver(parent) {
+        m_clock.start();
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(16);
+        connect(&m_tick, &QTimer::timeout, this, [this] { advance(); });
+    }
+    qint64 elapsed() const override { return m_clock.elapsed(); }
+
+protected:
+    void start() override {
+        QAnimationDriver::start();
+        m_tick.start();
+    }
+    void stop() override {
+        m_tick.stop();
+        QAnimationDriver::stop();
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+};
+
 // Every test file runs in its own process with a fresh container over a throwaway home.
 class Setup : public QObject {
     Q_OBJECT
@@ -129,6 +162,7 @@ public slots:
     void applicationAvailable() {
         QQuickStyle::setStyle(u"Material"_s);
         AppFonts::registerBundledFonts();
+        (new WallClockAnimationDriver(qApp))->install();
     }
 
     void qmlEngineAvailable(QQmlEngine* engine) {
@@ -141,23 +175,24 @@ public slots:
         qputenv("XDG_CACHE_HOME", (home + u"/.cache"_s).toUtf8());
         QStandardPaths::setTestModeEnabled(true);
 
-        auto* support = new TestSupport(home, engine);
+        // The container owns the support object: the title bar and the hand-off call it until
+        // the container's last holder is gone, and the engine deletes its children in the
+        // order they were made, so a support object of its own would go first.
+        auto support = std::make_shared<TestSupport>(home);
         auto* container = new AppContainer(
             AppContainer::Options{
                 .settingsDatabasePath = home + u"/settings.sqlite"_s,
                 .documentsDir = [docs = support->documentsDir()] { return docs; },
-                .titleBarBackend = [support](QWindow*,
-                                             bool isDark) { support->recordTitleBar(isDark); },
-                // Not owned: the engine owns the support object and outlives the container.
-                .documentHandOff =
-                    std::shared_ptr<DocumentHandOff>(std::shared_ptr<void>(), support),
+                .titleBarBackend =
+                    [raw = support.get()](QWindow*, bool isDark) { raw->recordTitleBar(isDark); },
+                .documentHandOff = support,
             },
             engine);
         support->setContainer(container);
         container->attachTo(*engine);
-        connect(container->notifications(), &NotificationQueue::shown, support,
+        connect(container->notifications(), &NotificationQueue::shown, support.get(),
                 &TestSupport::recordNotification);
-        qmlRegisterSingletonInstance("KwitomatTest", 1, 0, "TestSupport", support);
+        qmlRegisterSingletonInstance("KwitomatTest", 1, 0, "TestSupport", support.get());
         engine->addImportPath(u"qrc:/"_s);
     }
 

@@ -29,20 +29,42 @@ Item {
             const box = byName(app, "notificationBox");
             const text = byName(app, "notificationText");
 
+            // What the window shows at each moment the first toast is up: the order of events,
+            // not the test's pace (on a loaded machine 400 ms can pass between two checks), and
+            // not whether the previous toast's pause is over yet.
+            const first = [];
+            const isFirst = () => Notifications.visible
+                                  && Notifications.text === "PDF zapisany: /tmp/a.pdf";
+            const shown = () => {
+                if (isFirst()) {
+                    first.push({ pending: Notifications.pending, text: text.text,
+                                 surface: Qt.colorEqual(box.color, Theme.colors.surface) });
+                }
+            };
+            const queued = () => {
+                if (isFirst())
+                    first.push({ pending: Notifications.pending });
+            };
+            Notifications.currentChanged.connect(shown);
+            Notifications.pendingChanged.connect(queued);
             const before = TestSupport.notificationTexts.length;
             Notifications.show("PDF zapisany: /tmp/a.pdf", 400);
             Notifications.show("Błąd: brak miejsca", 400, true);
             waitForNotification("PDF zapisany: /tmp/a.pdf");
-            compare(text.text, "PDF zapisany: /tmp/a.pdf");
-            verify(Qt.colorEqual(box.color, Theme.colors.surface));
-            tryVerify(() => byName(app, "notification").visible, 1000, "the toast fades in");
-            compare(Notifications.pending, 1, "the second one waits");
+            tryVerify(() => byName(app, "notification").visible, 5000, "the toast fades in");
+            Notifications.currentChanged.disconnect(shown);
+            Notifications.pendingChanged.disconnect(queued);
+            verify(first.some(moment => moment.pending === 1), "the second one waits");
+            const drawn = first.filter(moment => moment.text !== undefined);
+            verify(drawn.length > 0 && drawn.every(moment => moment.text === "PDF zapisany: /tmp/a.pdf"
+                                                             && moment.surface),
+                   JSON.stringify(first));
 
-            waitForNotification("Błąd: brak miejsca", 2000);
+            waitForNotification("Błąd: brak miejsca");
             compare(text.text, "Błąd: brak miejsca");
             verify(Qt.colorEqual(box.color, Theme.colors.error));
 
-            tryVerify(() => !byName(app, "notification").visible, 2000);
+            tryVerify(() => !byName(app, "notification").visible);
             compare(TestSupport.notificationTexts.slice(before),
                     ["PDF zapisany: /tmp/a.pdf", "Błąd: brak miejsca"]);
         }
@@ -51,11 +73,18 @@ Item {
             const app = create(appComponent);
             Notifications.show("Zapisano odbiorcę");
             waitForNotification("Zapisano odbiorcę");
-            compare(Notifications.durationMs, 4000);
+            compare(Notifications.durationMs, 4000, "the default duration");
+            Notifications.dismiss();
+            tryVerify(() => !byName(app, "notification").visible);
+
+            // A minute long, so the tap, not the time, is what ends it however slow the machine.
+            Notifications.show("Zapisano ustawienia", 60000);
+            waitForNotification("Zapisano ustawienia");
             const toast = byName(app, "notification");
-            tryVerify(() => toast.opacity === 1, 1000);
+            tryVerify(() => toast.opacity === 1);
             mouseClick(toast);
-            tryVerify(() => !toast.visible, 1000);
+            tryVerify(() => !toast.visible);
+            verify(!Notifications.visible);
         }
     }
 }
