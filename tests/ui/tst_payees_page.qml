@@ -158,6 +158,23 @@ Item {
             compare(page.list.count, 3);
         }
 
+        // The view takes in a changed book at its next frame. A key pressed before that (on a
+        // busy machine) acted on the tile of a payee that was already gone: Enter after deleting
+        // "B" opened "B" for editing.
+        function test_keysActOnTheBookAsItIsNow() {
+            addPayee({ alias: "A" });
+            addPayee({ alias: "B" });
+            const page = openPage();
+            page.list.forceActiveFocus();
+            page.list.currentIndex = 1;
+            compare(page.list.currentItem.alias, "B");
+            createTemporaryObject(modelComponent, testCase).remove("B");
+            keyClick(Qt.Key_Return); // no frame in between
+            let sheet = null;
+            tryVerify(() => (sheet = findChild(page, "payeeFormSheet")) !== null && sheet.opened);
+            compare(sheet.controller.alias, "A");
+        }
+
         function test_everythingWorksFromTheKeyboard() {
             addPayee({ alias: "A" });
             addPayee({ alias: "B" });

@@ -246,9 +246,17 @@ AppPage {
             Accessible.role: Accessible.List
             Accessible.name: "Odbiorcy"
 
-            Keys.onReturnPressed: if (currentItem) page._showForm(currentItem.payee)
-            Keys.onEnterPressed: if (currentItem) page._showForm(currentItem.payee)
-            Keys.onDeletePressed: if (currentItem) page._confirmDelete(currentItem.alias)
+            // The tile the keys act on. The view applies a changed book at its next frame, so
+            // a key pressed before it (a busy machine) would still find a deleted payee's tile;
+            // the pending changes are applied first.
+            function pickedTile() {
+                forceLayout();
+                return currentItem;
+            }
+
+            Keys.onReturnPressed: if (pickedTile()) page._showForm(currentItem.payee)
+            Keys.onEnterPressed: if (pickedTile()) page._showForm(currentItem.payee)
+            Keys.onDeletePressed: if (pickedTile()) page._confirmDelete(currentItem.alias)
             Keys.onUpPressed: event => {
                 if (currentIndex <= 0)
                     searchInput.forceActiveFocus();
