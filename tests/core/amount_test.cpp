@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KwotaCase{u"1E-2"_s, true, u"0,01"_s}, KwotaCase{u"1234567.891"_s, true, u"1234567,89"_s},
                       KwotaCase{u"0"_s, false, u"0,00"_s}, KwotaCase{u"0,00"_s, false, u"0,00"_s},
                       KwotaCase{u"-0"_s, false, u"0,00"_s}, KwotaCase{u"-5"_s, false, u"-5,00"_s},
+                      // found by fuzzing: below half a grosz a negative amount prints as 0,00
+                      KwotaCase{u"-3,E-322"_s, false, u"0,00"_s}, KwotaCase{u"-0,004"_s, false, u"0,00"_s},
                       KwotaCase{u""_s, false, u"0,00"_s}, KwotaCase{u"abc"_s, false, u"0,00"_s},
                       KwotaCase{u"1 000"_s, false, u"0,00"_s}, KwotaCase{u"1.2,5"_s, false, u"0,00"_s},
                       KwotaCase{u"10 zł"_s, false, u"0,00"_s}, KwotaCase{u"10PLN"_s, false, u"0,00"_s},
