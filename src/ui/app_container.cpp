@@ -1,20 +1,19 @@
 #include "ui/app_container.h"
 
 #include "core/pdf/pdf_generator.h"
-#include "ui/router/router.h"
-#include "ui/theme/app_theme.h"
-#include "ui/theme/app_theme_mode_notifier.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/data/transfer_repository.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "platform/desktop_document_hand_off.h"
 #include "platform/window_utils.h"
 #include "ui/notification_queue.h"
+#include "ui/router/router.h"
+#include "ui/theme/app_theme.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 
 #include <QQmlEngine>
 
@@ -44,13 +43,6 @@ TransferNotifier* AppContainer::transferFormProvider() {
         m_transfer = std::make_unique<TransferNotifier>();
     }
     return m_transfer.get();
-}
-
-TransferRepository& AppContainer::transferRepositoryProvider() {
-    if (!m_transferRepository) {
-        m_transferRepository = std::make_unique<TransferRepository>();
-    }
-    return *m_transferRepository;
 }
 
 SettingsRepository& AppContainer::settingsRepositoryProvider() {

@@ -23,7 +23,6 @@ class Router;
 class SettingsNotifier;
 class SettingsRepository;
 class TransferNotifier;
-class TransferRepository;
 
 // Owns every application-wide holder. Each is created on first use and kept until the
 // container goes; QML reaches the same instances as singletons (qml_singletons.h).
@@ -46,7 +45,6 @@ public:
     ~AppContainer() override;
 
     TransferNotifier* transferFormProvider();
-    TransferRepository& transferRepositoryProvider();
     SettingsRepository& settingsRepositoryProvider();
     // Created with the empty map, then loaded from the store before it is handed out.
     SettingsNotifier* settingsStateProvider();
@@ -71,7 +69,6 @@ public:
 private:
     Options m_options;
     // Declared so that holders go before the stores they refer to.
-    std::unique_ptr<TransferRepository> m_transferRepository;
     std::unique_ptr<SettingsRepository> m_settingsRepository;
     std::unique_ptr<PayeeRepository> m_payeeRepository;
     std::unique_ptr<SettingsNotifier> m_settings;

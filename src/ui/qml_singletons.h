@@ -3,20 +3,19 @@
 // QML names for the container's holders. The wrappers keep the QML macros out of the core
 // classes; create() hands out the container's own instance, which stays owned by C++.
 
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/transfer_form_state.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "ui/app_container.h"
+#include "ui/notification_queue.h"
 #include "ui/router/router.h"
 #include "ui/theme/app_fonts.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/app_theme_colors.h"
 #include "ui/theme/app_theme_mode_notifier.h"
-#include "features/payees/presentation/payee_form_controller.h"
-#include "features/payees/presentation/payee_list_model.h"
-#include "features/payees/domain/payee_notifier.h"
-#include "features/settings/domain/history_list_notifier.h"
-#include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/domain/transfer_form_state.h"
-#include "features/transfer/domain/transfer_notifier.h"
-#include "ui/app_container.h"
-#include "ui/notification_queue.h"
 #include "ui/title_bar_sync.h"
 
 #include <QJSEngine>
@@ -136,6 +135,19 @@ public:
     }
 };
 
+// The app-wide generation pipeline: the preview page's presenter runs it, screens and tests may
+// watch its runFinished.
+struct PdfPipelineSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PdfGenerationPipeline)
+    QML_NAMED_ELEMENT(PdfPipeline)
+    QML_SINGLETON
+public:
+    static PdfGenerationPipeline* create(QQmlEngine* engine, QJSEngine* /*js*/) {
+        return handOut(containerOf(engine).pdfGenerationPipeline());
+    }
+};
+
 // Value types read from QML (Theme.colors.accent, TransferForm.state.kwota).
 struct AppThemeColorsValue {
     Q_GADGET
@@ -153,19 +165,6 @@ struct AppFontsType {
     Q_GADGET
     QML_FOREIGN(kwitomat::AppFonts)
     QML_ANONYMOUS
-};
-
-// The payee list page and its sheet create their own.
-struct PayeeListModelType {
-    Q_GADGET
-    QML_FOREIGN(kwitomat::PayeeListModel)
-    QML_NAMED_ELEMENT(PayeeListModel)
-};
-
-struct PayeeFormControllerType {
-    Q_GADGET
-    QML_FOREIGN(kwitomat::PayeeFormController)
-    QML_NAMED_ELEMENT(PayeeFormController)
 };
 
 } // namespace kwitomat::qml

@@ -3,8 +3,10 @@
 #include "core/pdf/pdf_generator.h"
 #include "core/pdf/print_layout.h"
 #include "core/pdf_test_support.h"
+#include "core/qr/payment_qr.h"
+#include "core/utils/amount.h"
+#include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
-#include "features/transfer/domain/preview_presenter.h"
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "support/core_application.h"
@@ -19,6 +21,11 @@ using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// The words printed for the amount, as the preview shows them.
+QString wordsFor(const TransferFormState& form) {
+    return kwotaSlownie(formatAmountWithPoint(form.kwota()));
+}
 
 class NoPage : public GenerationPage {
 public:
@@ -40,7 +47,7 @@ QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
     QSignalSpy notified(&pipeline, &PdfGenerationPipeline::notificationRequested);
     NoPage page;
-    pipeline.generate(&page, form, settings, previewKwotaSlownie(form));
+    pipeline.generate(&page, form, settings, wordsFor(form));
     if (!finished.wait(20000)) {
         ADD_FAILURE() << "the run did not finish";
         return {};
@@ -90,8 +97,7 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
         pdftest::ParsedPdf pdf(bytes);
         const auto drawn = pdf.glyphs();
         const auto unicode = pdf.toUnicode();
-        const auto expected =
-            layoutPage(buildPrintJob(c.form, c.settings, previewKwotaSlownie(c.form)));
+        const auto expected = layoutPage(buildPrintJob(c.form, c.settings, wordsFor(c.form)));
         ASSERT_EQ(drawn.size(), expected.size());
         QString text;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -109,8 +115,9 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
     }
 }
 
-// What the preview shows a phone and what the saved page shows it are one code, and the print
-// switch takes it off the page only.
+// The saved page carries the code of its print job, built without the amount's words as the
+// preview builds it (the presenter's tests show that the preview shows that code), so screen and
+// paper carry one code; the print switch takes it off the page only.
 TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     test::ensureCoreApplication();
     const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
@@ -120,13 +127,8 @@ TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
                                   .tytul1 = u"Czynsz marzec"_s,
                                   .tytul2 = u"lokal 12"_s,
                                   .odcinek = u"gorny"_s});
-    TransferNotifier transfer;
-    transfer.loadFromHistory(form.fields());
-    PdfGenerationPipeline unused({});
     QVariantMap settings;
-    const PreviewPresenter preview(
-        transfer, [&settings] { return settings; }, unused);
-    const QString shown = preview.qrPayload();
+    const QString shown = paymentQr(buildPrintJob(form, settings, {})).payload;
     EXPECT_EQ(
         shown,
         u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
@@ -137,7 +139,7 @@ TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     settings.insert(u"kod_qr"_s, false);
     EXPECT_EQ(pdftest::qrCodesOnPage(generateIntoFolder(tmp.path(), form, settings)),
               QStringList{});
-    EXPECT_EQ(preview.qrPayload(), shown);
+    EXPECT_EQ(paymentQr(buildPrintJob(form, settings, {})).payload, shown);
 }
 
 } // namespace

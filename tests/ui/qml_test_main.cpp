@@ -74,6 +74,9 @@ public:
         m_container->settingsRepositoryProvider().save(map);
     }
 
+    // Empties the preferences store (settings and history) as the settings page's reset does.
+    Q_INVOKABLE void clearStore() { m_container->settingsStateProvider()->clearAll(); }
+
     // Records a generated transfer the way the generation does (newest first), members in the
     // order given.
     Q_INVOKABLE void addHistoryEntry(const QVariantMap& fields, const QStringList& order) {

@@ -95,9 +95,12 @@ Item {
 
         function test_titleBarFollowsTheLook() {
             const before = TestSupport.titleBarCalls.length;
-            create(appComponent);
+            const app = create(appComponent);
             compare(TestSupport.titleBarCalls.slice(before), [true]);
-            wait(300);
+            // The title bar is set only when the window attaches and when the look changes, both
+            // at once, never later; once the window has drawn a frame every event queued at
+            // start-up has been delivered, so a second call would have come by now.
+            waitForRendering(app);
             compare(TestSupport.titleBarCalls.slice(before), [true], "no second call at start");
 
             SettingsState.tryUpdate({ "theme_mode": "office" });

@@ -38,6 +38,8 @@ Item {
         property var section: null
 
         function init() {
+            // Every test starts from an empty store, whatever ran before it.
+            TestSupport.clearStore();
             section = create(sectionComponent).section;
             waitForRendering(section);
         }
@@ -47,7 +49,7 @@ Item {
             return keys.map(k => byName(section, "calibration_" + k + "Value").text);
         }
 
-        function test_a_startsCollapsedAndOpensWithTheDefaults() {
+        function test_startsCollapsedAndOpensWithTheDefaults() {
             verify(findChild(section, "calibration_font_size") === null, "collapsed at first");
             compare(byName(section, "calibrationArrow").iconName, "expand_more");
 
@@ -64,7 +66,7 @@ Item {
             compare(JSON.stringify(SettingsState.state), JSON.stringify(stored));
         }
 
-        function test_b_dragStoresTheExactRealAndShowsOneDecimal() {
+        function test_dragStoresTheExactRealAndShowsOneDecimal() {
             tap(byName(section, "calibrationHeader"));
             const slider = byName(section, "calibration_font_sizeSlider");
             waitForRendering(section);
@@ -86,7 +88,7 @@ Item {
             compare(byName(section, "calibration_font_sizeValue").text, stored.toFixed(1));
         }
 
-        function test_c_keyboardMovesAndStaysInRange() {
+        function test_keyboardMovesAndStaysInRange() {
             tap(byName(section, "calibrationHeader"));
             const slider = byName(section, "calibration_cell_wSlider");
             slider.forceActiveFocus(Qt.TabFocusReason);

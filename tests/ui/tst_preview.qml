@@ -137,6 +137,7 @@ Item {
             const shown = TestSupport.notificationTexts.length;
             const page = openPreview(app, { odbiorca: "Odejście " + data.tag, kwota: "3" });
             runs.clear();
+            const requested = spyOn(PdfPipeline, "notificationRequested");
             // Both presses before the event loop runs again: the page is left mid-run.
             const leave = byName(page, data.control);
             byName(page, "generateButton").Accessible.pressAction();
@@ -147,7 +148,9 @@ Item {
             compare(HistoryList.entries.length, entries + 1);
             compare(HistoryList.entries[0].odbiorca, "Odejście " + data.tag);
             compare(TestSupport.handedOff.length, handed);
-            wait(50);
+            // A run asks for its one notification before it reports itself finished, so by now
+            // any would have been asked for.
+            compare(requested.count, 0);
             compare(TestSupport.notificationTexts.length, shown);
             verify(TestSupport.documentsFiles().length >= 1, "the file was written");
         }

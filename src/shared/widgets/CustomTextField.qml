@@ -3,10 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
-// A labelled field of a form. The label floats above the text once the field has focus or
-// content. validate() runs `validator` (text => message or "") and shows the message beneath
-// the field until the next validation. `edited` is emitted for every change the user makes,
-// never for a text set by the screen.
+// The text field of every screen: a filled box with an optional leading icon and a label inside
+// that floats above the text once the field has focus or content; one line, or (maxLines > 1)
+// several where Enter starts a new line and Tab leaves the field.
+//
+// One sync rule: the screen sets `text` (assignment or binding) and the editor takes it only
+// where it differs, with the cursor at the end, emitting nothing; every other change of the
+// editor's text is the user's and comes out as `edited`. validate() runs `validator`
+// (text => message or "") and shows the message beneath the field until the next validation.
 FocusScope {
     id: field
     objectName: "customTextField"
@@ -14,12 +18,15 @@ FocusScope {
     property string label
     property string text
     property string hint
+    property string iconName
     // "text" or "number" (account numbers, amounts).
     property string keyboard: "text"
     property int maxLines: 1
+    // The form page's tighter field: a smaller floating label and less room above the text.
+    property bool compact: false
     property var validator: null
     property string errorText: ""
-    property alias input: loader.item
+    readonly property Item input: loader.item
 
     readonly property bool hasError: errorText !== ""
     readonly property bool focused: input ? input.activeFocus : false
@@ -27,6 +34,9 @@ FocusScope {
     readonly property color outlineColor: hasError ? Theme.colors.error
                                           : focused ? Theme.colors.accent : Theme.colors.border
     readonly property real outlineWidth: focused ? 1.5 : 1
+    readonly property real textLeft: iconName !== "" ? 40 : 12
+    readonly property real textTop: compact ? 22 : label ? 24 : 12
+    readonly property real textBottom: compact ? (maxLines > 1 ? 8 : 6) : label ? 8 : 12
 
     signal edited(string text)
 
@@ -39,7 +49,23 @@ FocusScope {
     implicitWidth: 240
     implicitHeight: column.implicitHeight
     Layout.fillWidth: true
-    activeFocusOnTab: true
+
+    property bool _syncing: false
+    function _toInput() {
+        if (!input || input.text === text)
+            return;
+        _syncing = true;
+        input.text = text;
+        input.cursorPosition = text.length;
+        _syncing = false;
+    }
+    function _fromInput(value) {
+        if (_syncing || value === text)
+            return;
+        text = value;
+        edited(value);
+    }
+    onTextChanged: _toInput()
 
     Column {
         id: column
@@ -56,13 +82,21 @@ FocusScope {
             border.width: field.outlineWidth
             border.color: field.outlineColor
 
-            Text {
-                id: labelText
-                objectName: "fieldLabel"
+            AppIcon {
+                visible: field.iconName !== ""
+                iconName: field.iconName
+                size: 18
                 x: 12
+                y: field.maxLines > 1 ? 15 : (box.height - height) / 2
+                color: field.focused ? Theme.colors.accent : Theme.colors.textMuted
+            }
+
+            Text {
+                objectName: "fieldLabel"
+                x: field.textLeft
                 y: field.floating ? 6 : (field.maxLines > 1 ? 16 : (box.height - height) / 2)
                 text: field.label
-                font: Theme.fonts.inter(field.floating ? 12 : 13, 400)
+                font: Theme.fonts.inter(field.floating ? (field.compact ? 11 : 12) : 13, 400)
                 color: field.hasError && field.floating ? Theme.colors.error : Theme.colors.textMuted
                 Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
             }
@@ -72,6 +106,7 @@ FocusScope {
                 anchors.fill: parent
                 focus: true
                 sourceComponent: field.maxLines > 1 ? areaComponent : lineComponent
+                onLoaded: field._toInput()
             }
         }
 
@@ -89,32 +124,16 @@ FocusScope {
         }
     }
 
-    // The inner editor keeps the field's text; `syncing` tells a screen's change from typing.
-    property bool _syncing: false
-    onTextChanged: {
-        if (input && input.text !== text) {
-            _syncing = true;
-            input.text = text;
-            _syncing = false;
-        }
-    }
-    function _fromInput(value) {
-        if (_syncing || value === text)
-            return;
-        text = value;
-        edited(value);
-    }
-
     Component {
         id: lineComponent
         TextField {
             objectName: field.objectName + "Input"
-            text: field.text
             focus: true
-            leftPadding: 12
+            activeFocusOnTab: true
+            leftPadding: field.textLeft
             rightPadding: 12
-            topPadding: field.label ? 24 : 12
-            bottomPadding: field.label ? 8 : 12
+            topPadding: field.textTop
+            bottomPadding: field.textBottom
             implicitHeight: 48
             background: null
             placeholderText: field.floating ? field.hint : ""
@@ -123,6 +142,7 @@ FocusScope {
             color: Theme.colors.textPrimary
             selectionColor: Theme.alpha(Theme.colors.accent, 0.35)
             selectedTextColor: Theme.colors.textPrimary
+            selectByMouse: true
             inputMethodHints: field.keyboard === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             Accessible.name: field.label
             Accessible.description: field.errorText
@@ -133,14 +153,14 @@ FocusScope {
         id: areaComponent
         TextArea {
             objectName: field.objectName + "Input"
-            text: field.text
             focus: true
-            leftPadding: 12
+            activeFocusOnTab: true
+            leftPadding: field.textLeft
             rightPadding: 12
-            topPadding: field.label ? 24 : 12
-            bottomPadding: field.label ? 8 : 12
+            topPadding: field.textTop
+            bottomPadding: field.textBottom
             implicitHeight: topPadding + bottomPadding
-                            + Math.ceil(fontMetrics.lineSpacing * field.maxLines) + 2
+                            + Math.ceil(metrics.lineSpacing * field.maxLines) + 2
             background: null
             wrapMode: TextEdit.NoWrap
             placeholderText: field.floating ? field.hint : ""
@@ -149,11 +169,15 @@ FocusScope {
             color: Theme.colors.textPrimary
             selectionColor: Theme.alpha(Theme.colors.accent, 0.35)
             selectedTextColor: Theme.colors.textPrimary
+            selectByMouse: true
             inputMethodHints: field.keyboard === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             Accessible.name: field.label
             Accessible.description: field.errorText
+            // A text area keeps Tab for itself; here Tab leaves it like any other field.
+            Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             onTextChanged: field._fromInput(text)
-            FontMetrics { id: fontMetrics; font: Theme.fonts.inter(13, 400, 0.2) }
+            FontMetrics { id: metrics; font: Theme.fonts.inter(13, 400, 0.2) }
         }
     }
 }

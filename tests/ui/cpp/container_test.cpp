@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +53,9 @@ struct TitleBarCase {
     const char* name;
     QVariantMap stored;
     QList<bool> atStart;
+    // Named in test listings by its case name: the bytes of its texts' pointers would change
+    // from build to build.
+    friend void PrintTo(const TitleBarCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TitleBarAtStart : public ::testing::TestWithParam<TitleBarCase> {};

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +21,9 @@ struct KeyCase {
     const char* name;
     std::optional<QString> key;
     AppThemeMode expected;
+    // Named in test listings by its case name: the bytes of its texts' pointers would change
+    // from build to build.
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ThemeModeFromKey : public ::testing::TestWithParam<KeyCase> {};

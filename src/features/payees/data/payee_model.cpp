@@ -1,6 +1,7 @@
 #include "features/payees/data/payee_model.h"
 
 #include "core/utils/error.h"
+#include "core/utils/iban_validator.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,17 +15,6 @@ QString fromStd(const std::string& text) {
 
 std::string toStd(const QString& text) {
     return text.toStdString();
-}
-
-QString withoutWhitespace(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (!c.isSpace()) {
-            out.append(c);
-        }
-    }
-    return out;
 }
 
 template <typename Json> const Json* member(const Json& object, const char* name) {
@@ -79,7 +69,7 @@ nlohmann::ordered_json PayeeModel::toJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["odbiorca"] = toStd(odbiorca);
     json["odbiorcaCd"] = toStd(odbiorcaCd);
-    json["konto"] = toStd(withoutWhitespace(konto));
+    json["konto"] = toStd(IbanValidator::withoutWhitespace(konto));
     json["kwota"] = toStd(kwota);
     json["tytul"] = toStd(tytul);
     json["tytulCd"] = toStd(tytulCd);

@@ -38,16 +38,11 @@ PayeeModel PayeeFormController::buildPayee(const PayeeModel& typed) {
     };
 }
 
-QObject* PayeeFormController::payeeNotifierObject() const {
-    return m_notifier;
-}
-
-void PayeeFormController::setPayeeNotifier(QObject* notifier) {
-    auto* typed = qobject_cast<PayeeNotifier*>(notifier);
-    if (typed == m_notifier) {
+void PayeeFormController::setPayeeNotifier(PayeeNotifier* notifier) {
+    if (notifier == m_notifier) {
         return;
     }
-    m_notifier = typed;
+    m_notifier = notifier;
     emit payeeNotifierChanged();
 }
 

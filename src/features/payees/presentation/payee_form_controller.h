@@ -1,15 +1,15 @@
 #pragma once
 
 #include "features/payees/data/payee_model.h"
+#include "features/payees/domain/payee_notifier.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+#include <QtQmlIntegration>
 
 namespace kwitomat {
-
-class PayeeNotifier;
 
 // Everything the payee sheet does besides drawing: it holds the seven texts, runs the alias and
 // account checks when the user saves (never while typing), builds the stored record and saves
@@ -19,8 +19,10 @@ class PayeeNotifier;
 // notificationRequested, so the controller stays free of the window.
 class PayeeFormController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY
-                   payeeNotifierChanged)
+    QML_ELEMENT
+    // The payee holder (QML: PayeeState).
+    Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
+                   NOTIFY payeeNotifierChanged)
     // The payee to edit as a map of its seven texts; an empty map opens the sheet for a new
     // one. Setting it fills the texts and clears the messages.
     Q_PROPERTY(QVariantMap payee READ payee WRITE setPayee NOTIFY payeeChanged)
@@ -53,8 +55,8 @@ public:
     // account without any whitespace but otherwise as typed ("pl" stays lower-case).
     static PayeeModel buildPayee(const PayeeModel& typed);
 
-    QObject* payeeNotifierObject() const;
-    void setPayeeNotifier(QObject* notifier);
+    PayeeNotifier* payeeNotifier() const { return m_notifier; }
+    void setPayeeNotifier(PayeeNotifier* notifier);
     QVariantMap payee() const { return m_payee; }
     void setPayee(const QVariantMap& payee);
     bool editing() const { return !m_payee.isEmpty(); }

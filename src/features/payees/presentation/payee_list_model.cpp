@@ -49,19 +49,14 @@ QHash<int, QByteArray> PayeeListModel::roleNames() const {
             {PayeeRole, "payee"}};
 }
 
-QObject* PayeeListModel::payeeNotifierObject() const {
-    return m_notifier;
-}
-
-void PayeeListModel::setPayeeNotifier(QObject* notifier) {
-    auto* typed = qobject_cast<PayeeNotifier*>(notifier);
-    if (typed == m_notifier) {
+void PayeeListModel::setPayeeNotifier(PayeeNotifier* notifier) {
+    if (notifier == m_notifier) {
         return;
     }
     if (!m_notifier.isNull()) {
         disconnect(m_notifier, nullptr, this, nullptr);
     }
-    m_notifier = typed;
+    m_notifier = notifier;
     if (!m_notifier.isNull()) {
         connect(m_notifier, &PayeeNotifier::stateChanged, this, &PayeeListModel::rebuild);
         // A holder that goes away leaves an empty list rather than rows of a dead book.

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "features/payees/data/payee_model.h"
+#include "features/payees/domain/payee_notifier.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QtQmlIntegration>
 
 namespace kwitomat {
-
-class PayeeNotifier;
 
 // The payee list page's rows: the published book sorted by alias and narrowed by the search
 // text. It follows every new book with row insertions and removals rather than a reset, so
 // the list keeps its scroll position and only the changed tiles are rebuilt.
 class PayeeListModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY
-                   payeeNotifierChanged)
+    QML_ELEMENT
+    // The payee holder (QML: PayeeState).
+    Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
+                   NOTIFY payeeNotifierChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The book holds no payee at all (the empty state); a search that finds nothing is not.
@@ -43,8 +45,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QObject* payeeNotifierObject() const;
-    void setPayeeNotifier(QObject* notifier);
+    PayeeNotifier* payeeNotifier() const { return m_notifier; }
+    void setPayeeNotifier(PayeeNotifier* notifier);
     const QString& filter() const { return m_filter; }
     void setFilter(const QString& filter);
     int count() const { return static_cast<int>(m_rows.size()); }

@@ -32,14 +32,6 @@ void writeSystemClipboard(const QString& text) {
 SettingsPageController::SettingsPageController(QObject* parent)
     : QObject(parent), m_clipboard(writeSystemClipboard) {}
 
-QObject* SettingsPageController::settingsObject() const {
-    return m_settings;
-}
-
-void SettingsPageController::setSettingsObject(QObject* settings) {
-    setSettings(qobject_cast<SettingsNotifier*>(settings));
-}
-
 void SettingsPageController::setSettings(SettingsNotifier* settings) {
     if (m_settings == settings) {
         return;

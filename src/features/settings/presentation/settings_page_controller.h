@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/settings/domain/settings_notifier.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,16 +12,15 @@
 
 namespace kwitomat {
 
-class SettingsNotifier;
-
 // Behind the settings page: the edit copies of the payer's data, refilled from the settings map
 // each time it is published and otherwise left as the user typed them; saving, the theme
 // choice, the reset of all data and the About section. Failures come back as notifications.
 class SettingsPageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The SettingsNotifier the page works on (QML: SettingsState).
-    Q_PROPERTY(QObject* settings READ settingsObject WRITE setSettingsObject NOTIFY settingsChanged)
+    // The settings holder the page works on (QML: SettingsState).
+    Q_PROPERTY(
+        kwitomat::SettingsNotifier* settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(QString nazwa READ nazwa WRITE setNazwa NOTIFY nazwaChanged)
     Q_PROPERTY(QString adres READ adres WRITE setAdres NOTIFY adresChanged)
     Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY kontoChanged)
@@ -41,8 +42,6 @@ public:
 
     SettingsNotifier* settings() const { return m_settings; }
     void setSettings(SettingsNotifier* settings);
-    QObject* settingsObject() const;
-    void setSettingsObject(QObject* settings);
 
     const QString& nazwa() const { return m_nazwa; }
     const QString& adres() const { return m_adres; }

@@ -13,11 +13,11 @@ AppPage {
     property alias model: historyModel
     property alias list: list
 
-    HistoryPageModel {
+    HistoryListModel {
         id: historyModel
         history: HistoryList
         transferForm: TransferForm
-        router: Router
+        onOpenRequested: Router.replace("/preview")
     }
 
     AppText {
@@ -48,9 +48,9 @@ AppPage {
         highlightMoveDuration: 0
         currentIndex: -1
         ScrollBar.vertical: ScrollBar {}
-        Keys.onReturnPressed: historyModel.loadEntry(currentIndex)
-        Keys.onEnterPressed: historyModel.loadEntry(currentIndex)
-        Keys.onSpacePressed: historyModel.loadEntry(currentIndex)
+        Keys.onReturnPressed: historyModel.openEntry(currentIndex)
+        Keys.onEnterPressed: historyModel.openEntry(currentIndex)
+        Keys.onSpacePressed: historyModel.openEntry(currentIndex)
         onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
         delegate: ItemDelegate {
@@ -71,8 +71,8 @@ AppPage {
             highlighted: ListView.isCurrentItem && list.activeFocus
             Accessible.role: Accessible.Button
             Accessible.name: odbiorca + ", " + date + ", " + kwota + " " + suffix
-            Accessible.onPressAction: historyModel.loadEntry(index)
-            onClicked: historyModel.loadEntry(index)
+            Accessible.onPressAction: historyModel.openEntry(index)
+            onClicked: historyModel.openEntry(index)
 
             background: Rectangle {
                 color: row.down ? Theme.alpha(Theme.colors.accent, 0.12)

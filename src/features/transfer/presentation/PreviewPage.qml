@@ -10,7 +10,13 @@ AppPage {
     objectName: "previewPage"
     title: "Podgląd"
 
-    readonly property PreviewPresenter presenter: PreviewPages.presenterFor(page)
+    readonly property alias presenter: presenter
+    PreviewPresenter {
+        id: presenter
+        transferForm: TransferForm
+        settings: SettingsState
+        pipeline: PdfPipeline
+    }
 
     Connections {
         target: page.presenter

@@ -33,22 +33,22 @@ Page {
         onSenderChanged: page._syncSender()
     }
 
-    // The record and the stored payer data into the fields, only where they differ, so that a
-    // field being typed in keeps its cursor.
+    // The record and the stored payer data into the fields; a field takes a text only where it
+    // differs, so a field being typed in keeps its cursor.
     function _syncFormFromState() {
         const f = controller.form;
-        odbiorcaField.setText(f.odbiorca);
-        odbiorcaCdField.setText(f.odbiorcaCd);
-        kontoField.setText(f.konto);
-        walutaField.setText(f.waluta);
-        kwotaField.setText(f.kwota);
-        tytul1Field.setText(f.tytul1);
-        tytul2Field.setText(f.tytul2);
+        odbiorcaField.text = f.odbiorca;
+        odbiorcaCdField.text = f.odbiorcaCd;
+        kontoField.text = f.konto;
+        walutaField.text = f.waluta;
+        kwotaField.text = f.kwota;
+        tytul1Field.text = f.tytul1;
+        tytul2Field.text = f.tytul2;
     }
     function _syncSender() {
-        senderNazwaField.setText(controller.senderNazwa);
-        senderAdresField.setText(controller.senderAdres);
-        senderKontoField.setText(controller.senderKonto);
+        senderNazwaField.text = controller.senderNazwa;
+        senderAdresField.text = controller.senderAdres;
+        senderKontoField.text = controller.senderKonto;
     }
     Component.onCompleted: {
         _syncSender();
@@ -134,14 +134,16 @@ Page {
                                 onClicked: controller.toggleWplataGotowkowa()
                             }
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: senderNazwaField
                             objectName: "senderNazwa"
                             label: "Nazwa"
                             iconName: "account_circle"
                             onEdited: (text) => controller.editSenderNazwa(text)
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: senderAdresField
                             objectName: "senderAdres"
                             label: "Adres"
@@ -150,7 +152,8 @@ Page {
                             onEdited: (text) => controller.editSenderAdres(text)
                         }
                         // Hidden while paying in cash; it keeps its text meanwhile.
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: senderKontoField
                             objectName: "senderKonto"
                             visible: !controller.wplataGotowkowa
@@ -217,20 +220,23 @@ Page {
                                 onClicked: controller.clearAll()
                             }
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: odbiorcaField
                             objectName: "odbiorca"
                             label: "Odbiorca (linia 1)"
                             iconName: "person"
                             onEdited: (text) => controller.editOdbiorca(text)
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: odbiorcaCdField
                             objectName: "odbiorcaCd"
                             label: "Odbiorca (linia 2)"
                             onEdited: (text) => controller.editOdbiorcaCd(text)
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: kontoField
                             objectName: "konto"
                             label: "Nr konta"
@@ -238,7 +244,7 @@ Page {
                             onEdited: (text) => {
                                 const shown = controller.editKonto(text);
                                 if (shown !== text) {
-                                    kontoField.setText(shown);
+                                    kontoField.text = shown;
                                     kontoField.input.cursorPosition = shown.length;
                                 }
                             }
@@ -246,7 +252,8 @@ Page {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 10
-                            FormField {
+                            CustomTextField {
+                                compact: true
                                 id: walutaField
                                 objectName: "waluta"
                                 Layout.preferredWidth: 1
@@ -254,7 +261,8 @@ Page {
                                 iconName: "currency_exchange"
                                 onEdited: (text) => controller.editWaluta(text)
                             }
-                            FormField {
+                            CustomTextField {
+                                compact: true
                                 id: kwotaField
                                 objectName: "kwota"
                                 Layout.preferredWidth: 2
@@ -263,14 +271,16 @@ Page {
                                 onEdited: (text) => controller.editKwota(text)
                             }
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: tytul1Field
                             objectName: "tytul1"
                             label: "Tytułem (linia 1)"
                             iconName: "subject"
                             onEdited: (text) => controller.editTytul1(text)
                         }
-                        FormField {
+                        CustomTextField {
+                            compact: true
                             id: tytul2Field
                             objectName: "tytul2"
                             label: "Tytułem (linia 2)"
@@ -352,7 +362,7 @@ Page {
                 // Recent transfers, only when there are any.
                 AccentCard {
                     objectName: "historySection"
-                    visible: controller.recentHistory.length > 0
+                    visible: controller.recentHistory.count > 0
                     Layout.fillWidth: true
                     stripeColor: Theme.colors.success
                     ColumnLayout {
@@ -365,14 +375,14 @@ Page {
                         Repeater {
                             model: controller.recentHistory
                             delegate: RecentTransferRow {
-                                required property var modelData
                                 required property int index
+                                required property string date
+                                required odbiorca
+                                required kwota
                                 objectName: "recent" + index
-                                dateText: modelData.data
-                                odbiorca: modelData.odbiorca
-                                kwota: modelData.kwota
-                                onOpened: controller.openFromHistory(index)
-                                onEditRequested: controller.loadFromHistory(index)
+                                dateText: date
+                                onOpened: controller.recentHistory.openEntry(index)
+                                onEditRequested: controller.recentHistory.loadEntry(index)
                             }
                         }
                     }

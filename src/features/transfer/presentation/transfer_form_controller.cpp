@@ -2,40 +2,16 @@
 
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
-#include "features/payees/domain/payee_notifier.h"
-#include "features/settings/data/calibration_range.h"
 #include "features/settings/data/settings_keys.h"
-#include "features/settings/domain/history_list_notifier.h"
-#include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/domain/history_transfer.h"
-#include "features/transfer/domain/transfer_notifier.h"
 #include "features/transfer/domain/transfer_validation.h"
 
 #include <algorithm>
-#include <array>
 
 namespace kwitomat {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct CalibrationSlider {
-    const char16_t* label;
-    const settings::CalibrationRange& range;
-};
-
-const std::array<CalibrationSlider, 5>& calibrationSliders() {
-    const auto& r = settings::calibrationRanges();
-    static const std::array<CalibrationSlider, 5> sliders{{
-        {u"Przesunięcie X", r[0]},
-        {u"Przesunięcie Y", r[1]},
-        {u"Rozmiar fontu", r[2]},
-        {u"Offset Y", r[3]},
-        {u"Szer. komórki", r[4]},
-    }};
-    return sliders;
-}
 
 QString errorText(const std::exception& e) {
     if (const auto* error = dynamic_cast<const Error*>(&e)) {
@@ -54,6 +30,8 @@ TransferFormController::TransferFormController(QObject* parent) : QObject(parent
             saveSender();
         }
     });
+    connect(&m_recent, &HistoryListModel::openRequested, this,
+            &TransferFormController::previewRequested);
 }
 
 TransferFormController::TransferFormController(TransferNotifier* transfer,
@@ -66,24 +44,12 @@ TransferFormController::TransferFormController(TransferNotifier* transfer,
     setHistoryList(history);
 }
 
-QObject* TransferFormController::transferNotifierObject() const {
-    return m_transfer;
-}
-QObject* TransferFormController::settingsNotifierObject() const {
-    return m_settings;
-}
-QObject* TransferFormController::payeeNotifierObject() const {
-    return m_payees;
-}
-QObject* TransferFormController::historyListObject() const {
-    return m_history;
-}
-
-void TransferFormController::setTransferNotifier(QObject* notifier) {
+void TransferFormController::setTransferNotifier(TransferNotifier* notifier) {
     if (!m_transfer.isNull()) {
         disconnect(m_transfer, nullptr, this, nullptr);
     }
-    m_transfer = qobject_cast<TransferNotifier*>(notifier);
+    m_transfer = notifier;
+    m_recent.setTransferForm(notifier);
     if (!m_transfer.isNull()) {
         connect(m_transfer, &TransferNotifier::stateChanged, this,
                 &TransferFormController::formChanged);
@@ -91,11 +57,12 @@ void TransferFormController::setTransferNotifier(QObject* notifier) {
     emit formChanged();
 }
 
-void TransferFormController::setSettingsNotifier(QObject* notifier) {
+void TransferFormController::setSettingsNotifier(SettingsNotifier* notifier) {
     if (!m_settings.isNull()) {
         disconnect(m_settings, nullptr, this, nullptr);
     }
-    m_settings = qobject_cast<SettingsNotifier*>(notifier);
+    m_settings = notifier;
+    m_calibration.setSettings(notifier);
     m_senderPending = false;
     m_stored = storedPayer();
     m_local = m_stored;
@@ -104,14 +71,13 @@ void TransferFormController::setSettingsNotifier(QObject* notifier) {
                 &TransferFormController::onSettingsPublished);
     }
     emit senderChanged();
-    emit calibrationChanged();
 }
 
-void TransferFormController::setPayeeNotifier(QObject* notifier) {
+void TransferFormController::setPayeeNotifier(PayeeNotifier* notifier) {
     if (!m_payees.isNull()) {
         disconnect(m_payees, nullptr, this, nullptr);
     }
-    m_payees = qobject_cast<PayeeNotifier*>(notifier);
+    m_payees = notifier;
     if (!m_payees.isNull()) {
         connect(m_payees, &PayeeNotifier::stateChanged, this,
                 &TransferFormController::payeesChanged);
@@ -119,25 +85,15 @@ void TransferFormController::setPayeeNotifier(QObject* notifier) {
     emit payeesChanged();
 }
 
-void TransferFormController::setHistoryList(QObject* list) {
-    if (!m_history.isNull()) {
-        disconnect(m_history, nullptr, this, nullptr);
+void TransferFormController::setHistoryList(HistoryListNotifier* list) {
+    if (m_recent.history() != list) {
+        m_recent.setHistory(list);
+        emit historyListChanged();
     }
-    m_history = qobject_cast<HistoryListNotifier*>(list);
-    if (!m_history.isNull()) {
-        connect(m_history, &HistoryListNotifier::entriesChanged, this,
-                &TransferFormController::recentHistoryChanged);
-    }
-    emit recentHistoryChanged();
 }
 
-QVariantMap TransferFormController::form() const {
-    const TransferFormState state =
-        !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
-    return {{u"odbiorca"_s, state.odbiorca()}, {u"odbiorcaCd"_s, state.odbiorcaCd()},
-            {u"konto"_s, state.konto()},       {u"waluta"_s, state.waluta()},
-            {u"kwota"_s, state.kwota()},       {u"tytul1"_s, state.tytul1()},
-            {u"tytul2"_s, state.tytul2()},     {u"odcinek"_s, state.odcinek()}};
+TransferFormState TransferFormController::form() const {
+    return !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
 }
 
 QStringList TransferFormController::payeeAliases() const {
@@ -150,35 +106,6 @@ QStringList TransferFormController::payeeAliases() const {
     // QString orders by UTF-16 code unit, so "Ą" and the other Polish capitals follow "Z".
     std::sort(aliases.begin(), aliases.end());
     return aliases;
-}
-
-QVariantList TransferFormController::recentHistory() const {
-    QVariantList rows;
-    if (m_history.isNull()) {
-        return rows;
-    }
-    const QList<HistoryEntry>& entries = m_history->entries();
-    const qsizetype count = std::min<qsizetype>(entries.size(), kRecentHistoryCount);
-    for (qsizetype i = 0; i < count; ++i) {
-        const HistoryEntry& entry = entries[i];
-        rows << QVariantMap{{u"data"_s, entry.value(u"data"_s)},
-                            {u"odbiorca"_s, entry.value(u"odbiorca"_s)},
-                            {u"kwota"_s, entry.value(u"kwota"_s)}};
-    }
-    return rows;
-}
-
-QVariantList TransferFormController::calibration() const {
-    const QVariantMap map = !m_settings.isNull() ? m_settings->state() : QVariantMap();
-    QVariantList rows;
-    for (const CalibrationSlider& slider : calibrationSliders()) {
-        rows << QVariantMap{{u"key"_s, slider.range.key},
-                            {u"label"_s, QString::fromUtf16(slider.label)},
-                            {u"min"_s, slider.range.min},
-                            {u"max"_s, slider.range.max},
-                            {u"value"_s, settings::calibrationValue(map, slider.range)}};
-    }
-    return rows;
 }
 
 void TransferFormController::editOdbiorca(const QString& text) {
@@ -244,7 +171,6 @@ TransferFormController::Payer TransferFormController::storedPayer() const {
 }
 
 void TransferFormController::onSettingsPublished() {
-    emit calibrationChanged();
     const Payer stored = storedPayer();
     const bool payerChanged = stored != m_stored;
     m_stored = stored;
@@ -393,22 +319,6 @@ void TransferFormController::clearAll() {
     emit formChanged();
 }
 
-bool TransferFormController::loadFromHistory(int index) {
-    if (m_transfer.isNull() || m_history.isNull() || index < 0 ||
-        index >= m_history->entries().size()) {
-        return false;
-    }
-    const HistoryEntry& entry = m_history->entries().at(index);
-    m_transfer->loadFromHistory(transferFieldsFromHistory(entry));
-    return true;
-}
-
-void TransferFormController::openFromHistory(int index) {
-    if (loadFromHistory(index)) {
-        emit previewRequested();
-    }
-}
-
 void TransferFormController::pickPayee(const QString& alias) {
     if (alias.isEmpty() || m_transfer.isNull() || m_payees.isNull()) {
         return;
@@ -425,23 +335,6 @@ void TransferFormController::pickPayee(const QString& alias) {
                                .odbiorcaCd = it->odbiorcaCd,
                                .tytul1 = it->tytul,
                                .tytul2 = it->tytulCd});
-}
-
-void TransferFormController::setCalibration(const QString& key, double value) {
-    const settings::CalibrationRange* range = settings::findCalibrationRange(key);
-    if (m_settings.isNull() || range == nullptr) {
-        return;
-    }
-    try {
-        m_settings->update({{key, std::clamp(value, range->min, range->max)}});
-    } catch (const std::exception&) {
-        // Not reported: the slider goes back to the stored value at the next publication.
-        emit calibrationChanged();
-    }
-}
-
-QString TransferFormController::formatCalibrationValue(double value) {
-    return QString::number(value, 'f', 1);
 }
 
 } // namespace kwitomat

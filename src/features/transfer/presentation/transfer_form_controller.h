@@ -1,21 +1,22 @@
 #pragma once
 
+#include "features/payees/domain/payee_notifier.h"
+#include "features/settings/domain/history_list_notifier.h"
+#include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/data/transfer_repository.h"
+#include "features/transfer/domain/transfer_form_state.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/presentation/calibration_model.h"
+#include "features/transfer/presentation/history_list_model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QtQmlIntegration>
 
 namespace kwitomat {
-
-class HistoryListNotifier;
-class PayeeNotifier;
-class SettingsNotifier;
-class TransferNotifier;
 
 // Everything the transfer form page does besides drawing: it forwards edits to the holders,
 // keeps the payer fields in step with the settings, offers the payee aliases, the recent
@@ -26,27 +27,28 @@ class TransferNotifier;
 // previewRequested and notificationRequested, so it stays free of the window.
 class TransferFormController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* transferNotifier READ transferNotifierObject WRITE setTransferNotifier
-                   NOTIFY formChanged)
-    Q_PROPERTY(QObject* settingsNotifier READ settingsNotifierObject WRITE setSettingsNotifier
-                   NOTIFY senderChanged)
-    Q_PROPERTY(
-        QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifier NOTIFY payeesChanged)
-    Q_PROPERTY(QObject* historyList READ historyListObject WRITE setHistoryList NOTIFY
-                   recentHistoryChanged)
+    QML_ELEMENT
+    // The holders the page works on (QML: TransferForm, SettingsState, PayeeState, HistoryList).
+    Q_PROPERTY(kwitomat::TransferNotifier* transferNotifier READ transferNotifier WRITE
+                   setTransferNotifier NOTIFY formChanged)
+    Q_PROPERTY(kwitomat::SettingsNotifier* settingsNotifier READ settingsNotifier WRITE
+                   setSettingsNotifier NOTIFY senderChanged)
+    Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
+                   NOTIFY payeesChanged)
+    Q_PROPERTY(kwitomat::HistoryListNotifier* historyList READ historyList WRITE setHistoryList
+                   NOTIFY historyListChanged)
 
-    // The transfer record as texts: odbiorca, odbiorcaCd, konto, waluta, kwota, tytul1, tytul2,
-    // odcinek.
-    Q_PROPERTY(QVariantMap form READ form NOTIFY formChanged)
+    // The transfer record the fields show.
+    Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
     Q_PROPERTY(QString senderNazwa READ senderNazwa NOTIFY senderChanged)
     Q_PROPERTY(QString senderAdres READ senderAdres NOTIFY senderChanged)
     Q_PROPERTY(QString senderKonto READ senderKonto NOTIFY senderChanged)
     Q_PROPERTY(bool wplataGotowkowa READ wplataGotowkowa NOTIFY senderChanged)
     Q_PROPERTY(QStringList payeeAliases READ payeeAliases NOTIFY payeesChanged)
-    // At most five maps with "data", "odbiorca" and "kwota" (empty where the entry lacks one).
-    Q_PROPERTY(QVariantList recentHistory READ recentHistory NOTIFY recentHistoryChanged)
-    // One map per slider: key, label, min, max, value (the stored real or the default).
-    Q_PROPERTY(QVariantList calibration READ calibration NOTIFY calibrationChanged)
+    // The newest five transfers of the history; opening one asks for the preview.
+    Q_PROPERTY(kwitomat::HistoryListModel* recentHistory READ recentHistory CONSTANT)
+    // The calibration sliders with their stored values.
+    Q_PROPERTY(kwitomat::CalibrationModel* calibration READ calibration CONSTANT)
 
 public:
     static constexpr int kRecentHistoryCount = 5;
@@ -62,23 +64,23 @@ public:
                            PayeeNotifier* payees, HistoryListNotifier* history,
                            QObject* parent = nullptr);
 
-    [[nodiscard]] QObject* transferNotifierObject() const;
-    [[nodiscard]] QObject* settingsNotifierObject() const;
-    [[nodiscard]] QObject* payeeNotifierObject() const;
-    [[nodiscard]] QObject* historyListObject() const;
-    void setTransferNotifier(QObject* notifier);
-    void setSettingsNotifier(QObject* notifier);
-    void setPayeeNotifier(QObject* notifier);
-    void setHistoryList(QObject* list);
+    [[nodiscard]] TransferNotifier* transferNotifier() const { return m_transfer; }
+    [[nodiscard]] SettingsNotifier* settingsNotifier() const { return m_settings; }
+    [[nodiscard]] PayeeNotifier* payeeNotifier() const { return m_payees; }
+    [[nodiscard]] HistoryListNotifier* historyList() const { return m_recent.history(); }
+    void setTransferNotifier(TransferNotifier* notifier);
+    void setSettingsNotifier(SettingsNotifier* notifier);
+    void setPayeeNotifier(PayeeNotifier* notifier);
+    void setHistoryList(HistoryListNotifier* list);
 
-    [[nodiscard]] QVariantMap form() const;
+    [[nodiscard]] TransferFormState form() const;
     [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
     [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
     [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
     [[nodiscard]] bool wplataGotowkowa() const { return m_local.gotowka; }
     [[nodiscard]] QStringList payeeAliases() const;
-    [[nodiscard]] QVariantList recentHistory() const;
-    [[nodiscard]] QVariantList calibration() const;
+    [[nodiscard]] HistoryListModel* recentHistory() { return &m_recent; }
+    [[nodiscard]] CalibrationModel* calibration() { return &m_calibration; }
 
     // Edits of the transfer fields, each with the field's whole new text.
     Q_INVOKABLE void editOdbiorca(const QString& text);
@@ -105,17 +107,8 @@ public:
     Q_INVOKABLE void quickSavePayee();
     // Empties the transfer; the payer's data and everything stored stay.
     Q_INVOKABLE void clearAll();
-    // Reloads the recent transfer at the index into the form; false when there is none.
-    Q_INVOKABLE bool loadFromHistory(int index);
-    // Reloads it and asks for the preview without the checks.
-    Q_INVOKABLE void openFromHistory(int index);
     // Fills the six payee fields from the book; an unknown alias does nothing.
     Q_INVOKABLE void pickPayee(const QString& alias);
-    // Stores one calibration value; a failed write leaves the slider where the store is.
-    Q_INVOKABLE void setCalibration(const QString& key, double value);
-
-    // The value beside a slider: one decimal, a decimal point.
-    Q_INVOKABLE static QString formatCalibrationValue(double value);
     // The alias a quick save stores for a payee name (already trimmed).
     static QString aliasForName(const QString& name);
 
@@ -123,8 +116,8 @@ signals:
     void formChanged();
     void senderChanged();
     void payeesChanged();
-    void recentHistoryChanged();
-    void calibrationChanged();
+    void historyListChanged();
+    // After the checks passed, or for a recent transfer opened without them.
     void previewRequested();
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
@@ -146,8 +139,9 @@ private:
     QPointer<TransferNotifier> m_transfer;
     QPointer<SettingsNotifier> m_settings;
     QPointer<PayeeNotifier> m_payees;
-    QPointer<HistoryListNotifier> m_history;
     TransferRepository m_repository;
+    HistoryListModel m_recent{kRecentHistoryCount, this};
+    CalibrationModel m_calibration{this};
 
     // What the payer fields show; it runs ahead of the store while a save has not succeeded.
     Payer m_local;

@@ -69,17 +69,19 @@ GlassCard {
 
         // A fixed number of rows, so a drag keeps its slider while every step republishes.
         Repeater {
-            model: section.expanded ? 5 : 0
+            model: section.expanded ? section.controller.calibration : 0
             delegate: CalibrationSliderRow {
                 required property int index
-                readonly property var entry: section.controller.calibration[index]
-                objectName: "calibration_" + entry.key
-                label: entry.label
-                value: entry.value
-                from: entry.min
-                to: entry.max
-                valueText: section.controller.formatCalibrationValue(entry.value)
-                onMoved: (value) => section.controller.setCalibration(entry.key, value)
+                required property string key
+                required property real min
+                required property real max
+                required label
+                required value
+                required valueText
+                objectName: "calibration_" + key
+                from: min
+                to: max
+                onMoved: (value) => section.controller.calibration.setValue(index, value)
             }
         }
     }

@@ -4,9 +4,9 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/presentation/transfer_form_controller.h"
 #include "features/transfer/domain/transfer_notifier.h"
-#include "store_fixture.h"
+#include "features/store_fixture.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 
 using namespace kwitomat;
@@ -24,6 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kValidKonto = u"61109010140000071219812874"_s;
+// The cell-width slider, the last of the calibration panel.
+constexpr int kCellWRow = 4;
 
 struct Notification {
     QString text;
@@ -91,6 +94,9 @@ struct KontoEdit {
     const char* name;
     QString typed;
     QString shown; // also what the record holds
+    // Named in test listings by its case name: the bytes of its texts' pointers would change
+    // from build to build.
+    friend void PrintTo(const KontoEdit& c, std::ostream* os) { *os << c.name; }
 };
 
 class KontoRegrouping : public ::testing::TestWithParam<KontoEdit> {};
@@ -236,8 +242,8 @@ TEST_F(FormFixture, ClearingEmptiesTheTransferAndKeepsThePayer) {
 
     controller->clearAll();
     EXPECT_TRUE(transfer.state().isDefaultInstance());
-    EXPECT_EQ(controller->form().value(u"waluta"_s), u"PLN"_s);
-    EXPECT_EQ(controller->form().value(u"odcinek"_s), u"oba"_s);
+    EXPECT_EQ(controller->form().waluta(), u"PLN"_s);
+    EXPECT_EQ(controller->form().odcinek(), u"oba"_s);
     EXPECT_EQ(controller->senderNazwa(), u"Anna Nowak"_s);
     EXPECT_EQ(controller->senderKonto(), u"123"_s);
     EXPECT_FALSE(controller->wplataGotowkowa());
@@ -257,15 +263,15 @@ TEST_F(FormFixture, PickingAPayeeKeepsCurrencyAndStubAndTheStoredAccount) {
     controller->editOdbiorcaCd(u"stara linia"_s);
 
     controller->pickPayee(u"CZYNSZ"_s);
-    const QVariantMap form = controller->form();
-    EXPECT_EQ(form.value(u"odcinek"_s), u"dolny"_s);
-    EXPECT_EQ(form.value(u"waluta"_s), u"eur"_s);
-    EXPECT_EQ(form.value(u"odbiorca"_s), u"Spółdzielnia"_s);
-    EXPECT_EQ(form.value(u"odbiorcaCd"_s), u""_s);
-    EXPECT_EQ(form.value(u"konto"_s), kValidKonto) << "shown as stored, not regrouped";
-    EXPECT_EQ(form.value(u"kwota"_s), u"450,00"_s);
-    EXPECT_EQ(form.value(u"tytul1"_s), u"Czynsz"_s);
-    EXPECT_EQ(form.value(u"tytul2"_s), u""_s);
+    const TransferFormState form = controller->form();
+    EXPECT_EQ(form.odcinek(), u"dolny"_s);
+    EXPECT_EQ(form.waluta(), u"eur"_s);
+    EXPECT_EQ(form.odbiorca(), u"Spółdzielnia"_s);
+    EXPECT_EQ(form.odbiorcaCd(), u""_s);
+    EXPECT_EQ(form.konto(), kValidKonto) << "shown as stored, not regrouped";
+    EXPECT_EQ(form.kwota(), u"450,00"_s);
+    EXPECT_EQ(form.tytul1(), u"Czynsz"_s);
+    EXPECT_EQ(form.tytul2(), u""_s);
 
     QSignalSpy changed(&transfer, &TransferNotifier::stateChanged);
     controller->pickPayee(u"NIEMA"_s);
@@ -293,7 +299,7 @@ TEST_F(FormFixture, ReloadingADelimitedEntryFillsThreeFieldsAndDefaults) {
     controller->chooseOdcinek(u"gorny"_s);
     settings->addHistoryEntry(HistoryEntry::decode(u"2023-05-01 12:00|Jan Nowak|123456|10,00"_s));
 
-    ASSERT_TRUE(controller->loadFromHistory(0));
+    ASSERT_TRUE(controller->recentHistory()->loadEntry(0));
     const TransferFormState& s = transfer.state();
     EXPECT_EQ(s.odbiorca(), u"Jan Nowak"_s);
     EXPECT_EQ(s.konto(), u"123456"_s);
@@ -309,7 +315,7 @@ TEST_F(FormFixture, AnEmptyStoredValueIsNotReplacedByItsDefault) {
     HistoryEntry entry;
     entry.fields = {{u"odbiorca"_s, u"A"_s}, {u"waluta"_s, u""_s}, {u"odcinek"_s, u"dolny"_s}};
     settings->addHistoryEntry(entry);
-    ASSERT_TRUE(controller->loadFromHistory(0));
+    ASSERT_TRUE(controller->recentHistory()->loadEntry(0));
     EXPECT_EQ(transfer.state().waluta(), u""_s);
     EXPECT_EQ(transfer.state().odcinek(), u"dolny"_s);
 }
@@ -325,21 +331,24 @@ TEST_F(FormFixture, RecentListShowsTheFiveNewestAndRowsOpenThePreview) {
         }
         settings->addHistoryEntry(entry);
     }
-    const QVariantList rows = controller->recentHistory();
-    ASSERT_EQ(rows.size(), 5);
-    EXPECT_EQ(rows[0].toMap().value(u"odbiorca"_s), u"Odbiorca 7"_s);
-    EXPECT_EQ(rows[0].toMap().value(u"kwota"_s), u""_s);
-    EXPECT_EQ(rows[4].toMap().value(u"data"_s), u"2024-01-03 10:00"_s);
+    HistoryListModel& rows = *controller->recentHistory();
+    const auto cell = [&rows](int row, HistoryListModel::Role role) {
+        return rows.data(rows.index(row), role).toString();
+    };
+    ASSERT_EQ(rows.rowCount(), 5);
+    EXPECT_EQ(cell(0, HistoryListModel::OdbiorcaRole), u"Odbiorca 7"_s);
+    EXPECT_EQ(cell(0, HistoryListModel::KwotaRole), u""_s);
+    EXPECT_EQ(cell(4, HistoryListModel::DataRole), u"2024-01-03 10:00"_s);
 
     QSignalSpy preview(controller.get(), &TransferFormController::previewRequested);
-    controller->loadFromHistory(1);
+    rows.loadEntry(1);
     EXPECT_EQ(preview.count(), 0) << "the edit icon only reloads";
-    controller->openFromHistory(2);
+    rows.openEntry(2);
     EXPECT_EQ(preview.count(), 1);
     EXPECT_EQ(transfer.state().odbiorca(), u"Odbiorca 5"_s);
 
-    EXPECT_FALSE(controller->loadFromHistory(7));
-    controller->openFromHistory(-1);
+    EXPECT_FALSE(rows.loadEntry(5)) << "only the five shown rows";
+    EXPECT_FALSE(rows.openEntry(-1));
     EXPECT_EQ(preview.count(), 1);
     EXPECT_EQ(transfer.state().odbiorca(), u"Odbiorca 5"_s);
 }
@@ -390,7 +399,7 @@ TEST_F(FormFixture, AFailedPayerSaveKeepsTheTypedTextAndIsStoredLater) {
     // The store works again; a calibration step publishes a map with the old payer data, which
     // must not bring it back: the typed data is stored instead.
     ASSERT_TRUE(QDir(blocked).removeRecursively());
-    controller->setCalibration(settings::kCellW, 6);
+    controller->calibration()->setValue(kCellWRow, 6);
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->senderNazwa(), u"Jan"_s);
     EXPECT_FALSE(controller->wplataGotowkowa());
@@ -427,45 +436,63 @@ TEST_F(FormFixture, ALockedStoreNeverHoldsUpTypingAndGetsTheTypedDataLater) {
 
 // --- calibration ---------------------------------------------------------------------------
 
+// The rows of two more sliders, counted from the top of the panel.
+constexpr int kFontSizeRow = 2;
+constexpr int kOffsetYRow = 3;
+
+QStringList shownValues(const CalibrationModel& model) {
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        shown << model.data(model.index(row), CalibrationModel::ValueTextRole).toString();
+    }
+    return shown;
+}
+
 TEST_F(FormFixture, CalibrationStartsFromTheDefaultsAndStoresTheExactReal) {
     start(dir.filePath(u"fresh.sqlite"_s));
     settings->clearAll(); // the empty map: every slider shows its default
-    QStringList shown;
-    for (const QVariant& row : controller->calibration()) {
-        shown << TransferFormController::formatCalibrationValue(
-            row.toMap().value(u"value"_s).toDouble());
-    }
-    EXPECT_EQ(shown, (QStringList{u"-2.0"_s, u"-1.0"_s, u"11.0"_s, u"3.5"_s, u"5.0"_s}));
+    CalibrationModel& model = *controller->calibration();
+    EXPECT_EQ(shownValues(model),
+              (QStringList{u"-2.0"_s, u"-1.0"_s, u"11.0"_s, u"3.5"_s, u"5.0"_s}));
 
-    controller->setCalibration(settings::kFontSize, 12.34);
+    QSignalSpy reset(&model, &CalibrationModel::modelReset);
+    QSignalSpy changed(&model, &CalibrationModel::dataChanged);
+    model.setValue(kFontSizeRow, 12.34);
     EXPECT_EQ(settings->state().value(settings::kFontSize).toDouble(), 12.34);
     EXPECT_EQ(settingsRepo->load().value(settings::kFontSize).toDouble(), 12.34);
-    EXPECT_EQ(TransferFormController::formatCalibrationValue(
-                  controller->calibration()[2].toMap().value(u"value"_s).toDouble()),
-              u"12.3"_s);
+    EXPECT_EQ(shownValues(model)[kFontSizeRow], u"12.3"_s);
+    EXPECT_EQ(model.data(model.index(kFontSizeRow), CalibrationModel::ValueRole).toDouble(), 12.34);
+    // The rows change in place: a reset would take the slider from under a drag.
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
 }
 
 TEST_F(FormFixture, CalibrationStaysInsideTheSliderRanges) {
-    const QVariantList rows = controller->calibration();
-    ASSERT_EQ(rows.size(), 5);
-    const QVariantMap cell = rows[4].toMap();
-    EXPECT_EQ(cell.value(u"label"_s), u"Szer. komórki"_s);
-    EXPECT_EQ(cell.value(u"min"_s).toDouble(), 1.0);
-    EXPECT_EQ(cell.value(u"max"_s).toDouble(), 10.0);
+    CalibrationModel& model = *controller->calibration();
+    ASSERT_EQ(model.rowCount(), 5);
+    const auto cell = [&model](int row, CalibrationModel::Role role) {
+        return model.data(model.index(row), role);
+    };
+    EXPECT_EQ(cell(kCellWRow, CalibrationModel::KeyRole), settings::kCellW);
+    EXPECT_EQ(cell(kCellWRow, CalibrationModel::LabelRole), u"Szer. komórki"_s);
+    EXPECT_EQ(cell(kCellWRow, CalibrationModel::MinRole).toDouble(), 1.0);
+    EXPECT_EQ(cell(kCellWRow, CalibrationModel::MaxRole).toDouble(), 10.0);
 
-    controller->setCalibration(settings::kCellW, 0);
+    model.setValue(kCellWRow, 0);
     EXPECT_EQ(settings->state().value(settings::kCellW).toDouble(), 1.0);
-    controller->setCalibration(settings::kOffsetY, 25);
+    model.setValue(kOffsetYRow, 25);
     EXPECT_EQ(settings->state().value(settings::kOffsetY).toDouble(), 20.0);
-    controller->setCalibration(settings::kNazwa, 3); // not a calibration key
-    EXPECT_EQ(settings->state().value(settings::kNazwa), u""_s);
+    const QVariantMap before = settings->state();
+    model.setValue(5, 3); // no such slider
+    model.setValue(-1, 3);
+    EXPECT_EQ(settings->state(), before);
 }
 
 TEST(TransferFormCalibration, ValueIsShownWithOneDecimalAndAPoint) {
     const std::vector<std::pair<double, QString>> cases{
         {-2, u"-2.0"_s}, {3.5, u"3.5"_s}, {12.34, u"12.3"_s}, {9.96, u"10.0"_s}, {-10, u"-10.0"_s}};
     for (const auto& [value, text] : cases) {
-        EXPECT_EQ(TransferFormController::formatCalibrationValue(value), text) << value;
+        EXPECT_EQ(CalibrationModel::formatValue(value), text) << value;
     }
 }
 

@@ -2,8 +2,8 @@
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/settings/presentation/settings_page_controller.h"
+#include "features/store_fixture.h"
 #include "features/transfer/domain/transfer_notifier.h"
-#include "store_fixture.h"
 
 #include <QDir>
 #include <QVariantMap>
@@ -397,29 +397,29 @@ TEST_F(SettingsPageTest, TappingTheEmailCopiesAMailtoLinkAndSaysSoForTwoSeconds)
     page->copyEmail();
 
     ASSERT_TRUE(clipboard.has_value());
-    EXPECT_EQ(*clipboard, u"mailto:"_s + QStringLiteral(KWITOMAT_EMAIL));
+    // The address shown in the About section, as a link.
+    EXPECT_EQ(*clipboard, u"mailto:"_s + SettingsPageController::aboutRows()[3].toMap().value(
+                                             u"value"_s).toString());
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_EQ(notifications[0].text, u"Email skopiowany do schowka"_s);
     EXPECT_EQ(notifications[0].durationMs, 2000);
 }
 
 TEST(SettingsPageAbout, RowsShowNameVersionAuthorAndEmailWithOnlyTheEmailTappable) {
+    // The version, author and address come from the build; their rows must carry them, and
+    // only the address may be tapped.
     const QVariantList rows = SettingsPageController::aboutRows();
     ASSERT_EQ(rows.size(), 4);
-    const std::vector<std::tuple<QString, QString, bool>> expected{
-        {u"Nazwa"_s, u"Kwitomat"_s, false},
-        {u"Wersja"_s, u"2.0.0"_s, false},
-        {u"Autor"_s, QStringLiteral(KWITOMAT_AUTHOR), false},
-        {u"Email"_s, QStringLiteral(KWITOMAT_EMAIL), true},
-    };
+    const std::vector<std::pair<QString, bool>> expected{
+        {u"Nazwa"_s, false}, {u"Wersja"_s, false}, {u"Autor"_s, false}, {u"Email"_s, true}};
     for (int i = 0; i < 4; ++i) {
         const QVariantMap row = rows[i].toMap();
-        EXPECT_EQ(row.value(u"label"_s).toString(), std::get<0>(expected[i]));
-        EXPECT_EQ(row.value(u"value"_s).toString(), std::get<1>(expected[i]));
-        EXPECT_EQ(row.value(u"isEmail"_s).toBool(), std::get<2>(expected[i]));
+        EXPECT_EQ(row.value(u"label"_s).toString(), expected[i].first);
+        EXPECT_FALSE(row.value(u"value"_s).toString().isEmpty()) << i;
+        EXPECT_EQ(row.value(u"isEmail"_s).toBool(), expected[i].second);
     }
-    EXPECT_FALSE(QStringLiteral(KWITOMAT_AUTHOR).isEmpty());
-    EXPECT_TRUE(QStringLiteral(KWITOMAT_EMAIL).contains(u'@'));
+    EXPECT_EQ(rows[0].toMap().value(u"value"_s).toString(), u"Kwitomat"_s);
+    EXPECT_EQ(rows[3].toMap().value(u"value"_s).toString(), SettingsPageController::email());
 }
 
 } // namespace

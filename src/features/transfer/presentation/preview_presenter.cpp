@@ -1,10 +1,8 @@
-#include "features/transfer/domain/preview_presenter.h"
+#include "features/transfer/presentation/preview_presenter.h"
 
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
-#include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_values.h"
-#include "features/transfer/domain/transfer_notifier.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,14 +44,38 @@ QList<PreviewRow> previewRows(const TransferFormState& form) {
     return rows;
 }
 
-PreviewPresenter::PreviewPresenter(TransferNotifier& transfer, SettingsSource settings,
-                                   PdfGenerationPipeline& pipeline, QObject* parent)
-    : GenerationPage(parent), m_transfer(transfer), m_settings(std::move(settings)),
-      m_pipeline(pipeline), m_form(transfer.state()) {
-    connect(&m_transfer, &TransferNotifier::stateChanged, this, [this] {
-        m_form = m_transfer.state();
-        emit rowsChanged();
-    });
+PreviewPresenter::PreviewPresenter(QObject* parent) : GenerationPage(parent) {}
+
+void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
+    if (m_transfer == transfer) {
+        return;
+    }
+    if (!m_transfer.isNull()) {
+        disconnect(m_transfer, nullptr, this, nullptr);
+    }
+    m_transfer = transfer;
+    m_form = transfer != nullptr ? transfer->state() : TransferFormState();
+    if (transfer != nullptr) {
+        connect(transfer, &TransferNotifier::stateChanged, this, [this] {
+            m_form = m_transfer->state();
+            emit rowsChanged();
+        });
+    }
+    emit rowsChanged();
+}
+
+void PreviewPresenter::setSettings(SettingsNotifier* settings) {
+    if (m_settings != settings) {
+        m_settings = settings;
+        emit settingsChanged();
+    }
+}
+
+void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
+    if (m_pipeline != pipeline) {
+        m_pipeline = pipeline;
+        emit pipelineChanged();
+    }
 }
 
 QVariantList PreviewPresenter::rowsForQml() const {
@@ -70,16 +92,17 @@ QString PreviewPresenter::generateCaption() const {
 
 PaymentQr PreviewPresenter::paymentCode() const {
     // Built from the same print job as the document, so screen and paper carry one code.
-    return paymentQr(buildPrintJob(m_form, m_settings ? m_settings() : QVariantMap{}, {}));
+    return paymentQr(
+        buildPrintJob(m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{}, {}));
 }
 
 void PreviewPresenter::generatePdf() {
-    if (m_generating || !m_open) {
+    if (m_generating || !m_open || m_pipeline.isNull()) {
         return;
     }
     // The values the page shows right now, so the document is what the user saw.
-    m_pipeline.generate(this, m_form, m_settings ? m_settings() : QVariantMap{},
-                        previewKwotaSlownie(m_form));
+    m_pipeline->generate(this, m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{},
+                         previewKwotaSlownie(m_form));
 }
 
 void PreviewPresenter::close() {

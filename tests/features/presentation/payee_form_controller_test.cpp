@@ -1,7 +1,7 @@
 #include "features/payees/data/payee_repository.h"
-#include "features/payees/presentation/payee_form_controller.h"
 #include "features/payees/domain/payee_notifier.h"
-#include "store_fixture.h"
+#include "features/payees/presentation/payee_form_controller.h"
+#include "features/store_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QDir>

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "core/qr/payment_qr.h"
+#include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/generation_page.h"
+#include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/transfer_form_state.h"
+#include "features/transfer/domain/transfer_notifier.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
-#include <functional>
+#include <QtQmlIntegration>
 
 namespace kwitomat {
-
-class PdfGenerationPipeline;
-class TransferNotifier;
 
 // One label and value of the preview card; an empty value reads "-".
 struct PreviewRow {
@@ -32,6 +32,15 @@ QString previewKwotaSlownie(const TransferFormState& form);
 // Owned by the page; a generation run watches it and gives up on it once it is closed.
 class PreviewPresenter : public GenerationPage {
     Q_OBJECT
+    QML_ELEMENT
+    // The holders the page shows and the app-wide pipeline (QML: TransferForm, SettingsState,
+    // PdfPipeline).
+    Q_PROPERTY(kwitomat::TransferNotifier* transferForm READ transferForm WRITE setTransferForm
+                   NOTIFY rowsChanged)
+    Q_PROPERTY(
+        kwitomat::SettingsNotifier* settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    Q_PROPERTY(kwitomat::PdfGenerationPipeline* pipeline READ pipeline WRITE setPipeline NOTIFY
+                   pipelineChanged)
     Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
     Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
     Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
@@ -42,10 +51,14 @@ class PreviewPresenter : public GenerationPage {
     Q_PROPERTY(QStringList qrLines READ qrLines NOTIFY rowsChanged)
 
 public:
-    using SettingsSource = std::function<QVariantMap()>;
+    explicit PreviewPresenter(QObject* parent = nullptr);
 
-    PreviewPresenter(TransferNotifier& transfer, SettingsSource settings,
-                     PdfGenerationPipeline& pipeline, QObject* parent = nullptr);
+    TransferNotifier* transferForm() const { return m_transfer; }
+    void setTransferForm(TransferNotifier* transfer);
+    SettingsNotifier* settings() const { return m_settings; }
+    void setSettings(SettingsNotifier* settings);
+    PdfGenerationPipeline* pipeline() const { return m_pipeline; }
+    void setPipeline(PdfGenerationPipeline* pipeline);
 
     QList<PreviewRow> rows() const { return previewRows(m_form); }
     QVariantList rowsForQml() const;
@@ -70,13 +83,15 @@ public:
 
 signals:
     void rowsChanged();
+    void settingsChanged();
+    void pipelineChanged();
     void generatingChanged();
     void closeRequested();
 
 private:
-    TransferNotifier& m_transfer;
-    SettingsSource m_settings;
-    PdfGenerationPipeline& m_pipeline;
+    QPointer<TransferNotifier> m_transfer;
+    QPointer<SettingsNotifier> m_settings;
+    QPointer<PdfGenerationPipeline> m_pipeline;
     TransferFormState m_form;
     bool m_generating = false;
     bool m_open = true;

@@ -1,8 +1,8 @@
 #include "features/payees/data/payee_repository.h"
-#include "features/payees/presentation/payee_list_model.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/domain/payee_search.h"
-#include "store_fixture.h"
+#include "features/payees/presentation/payee_list_model.h"
+#include "features/store_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractItemModelTester>

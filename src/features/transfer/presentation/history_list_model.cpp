@@ -1,9 +1,6 @@
-#include "features/transfer/presentation/history_page_model.h"
+#include "features/transfer/presentation/history_list_model.h"
 
-#include "ui/router/router.h"
-#include "features/settings/domain/history_list_notifier.h"
 #include "features/transfer/domain/history_transfer.h"
-#include "features/transfer/domain/transfer_notifier.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,9 +10,10 @@ namespace {
 constexpr qsizetype kSuffixLength = 4;
 }
 
-HistoryPageModel::HistoryPageModel(QObject* parent) : QAbstractListModel(parent) {}
+HistoryListModel::HistoryListModel(int limit, QObject* parent)
+    : QAbstractListModel(parent), m_limit(limit) {}
 
-QString HistoryPageModel::accountSuffix(const HistoryEntry& entry) {
+QString HistoryListModel::accountSuffix(const HistoryEntry& entry) {
     if (entry.contains(u"konto_suffix"_s)) {
         return entry.value(u"konto_suffix"_s);
     }
@@ -23,11 +21,7 @@ QString HistoryPageModel::accountSuffix(const HistoryEntry& entry) {
     return konto.size() < kSuffixLength ? konto : konto.right(kSuffixLength);
 }
 
-TransferFormState::Fields HistoryPageModel::transferFieldsOf(const HistoryEntry& entry) {
-    return transferFieldsFromHistory(entry);
-}
-
-void HistoryPageModel::setHistory(HistoryListNotifier* history) {
+void HistoryListModel::setHistory(HistoryListNotifier* history) {
     if (m_history == history) {
         return;
     }
@@ -35,61 +29,37 @@ void HistoryPageModel::setHistory(HistoryListNotifier* history) {
     m_history = history;
     if (history != nullptr) {
         m_historyConnection = connect(history, &HistoryListNotifier::entriesChanged, this,
-                                      &HistoryPageModel::refresh);
+                                      &HistoryListModel::refresh);
     }
     refresh();
     emit historyChanged();
 }
 
-void HistoryPageModel::setTransferForm(TransferNotifier* transfer) {
+void HistoryListModel::setTransferForm(TransferNotifier* transfer) {
     if (m_transfer != transfer) {
         m_transfer = transfer;
         emit transferFormChanged();
     }
 }
 
-void HistoryPageModel::setRouter(Router* router) {
-    if (m_router != router) {
-        m_router = router;
-        emit routerChanged();
-    }
-}
-
-QObject* HistoryPageModel::historyObject() const {
-    return m_history;
-}
-QObject* HistoryPageModel::transferFormObject() const {
-    return m_transfer;
-}
-QObject* HistoryPageModel::routerObject() const {
-    return m_router;
-}
-
-void HistoryPageModel::setHistoryObject(QObject* history) {
-    setHistory(qobject_cast<HistoryListNotifier*>(history));
-}
-void HistoryPageModel::setTransferFormObject(QObject* transfer) {
-    setTransferForm(qobject_cast<TransferNotifier*>(transfer));
-}
-void HistoryPageModel::setRouterObject(QObject* router) {
-    setRouter(qobject_cast<Router*>(router));
-}
-
-void HistoryPageModel::refresh() {
+void HistoryListModel::refresh() {
     const int before = count();
     beginResetModel();
     m_entries = !m_history.isNull() ? m_history->entries() : QList<HistoryEntry>{};
+    if (m_limit > 0 && m_entries.size() > m_limit) {
+        m_entries.resize(m_limit);
+    }
     endResetModel();
     if (count() != before) {
         emit countChanged();
     }
 }
 
-int HistoryPageModel::rowCount(const QModelIndex& parent) const {
+int HistoryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
 }
 
-QVariant HistoryPageModel::data(const QModelIndex& index, int role) const {
+QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
@@ -108,21 +78,26 @@ QVariant HistoryPageModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QHash<int, QByteArray> HistoryPageModel::roleNames() const {
+QHash<int, QByteArray> HistoryListModel::roleNames() const {
     return {{OdbiorcaRole, "odbiorca"},
             {DataRole, "date"},
             {KwotaRole, "kwota"},
             {SuffixRole, "suffix"}};
 }
 
-bool HistoryPageModel::loadEntry(int row) {
+bool HistoryListModel::loadEntry(int row) {
     if (m_transfer.isNull() || row < 0 || row >= count()) {
         return false;
     }
-    m_transfer->loadFromHistory(transferFieldsOf(m_entries.at(row)));
-    if (!m_router.isNull()) {
-        m_router->replace(u"/preview"_s);
+    m_transfer->loadFromHistory(transferFieldsFromHistory(m_entries.at(row)));
+    return true;
+}
+
+bool HistoryListModel::openEntry(int row) {
+    if (!loadEntry(row)) {
+        return false;
     }
+    emit openRequested();
     return true;
 }
 

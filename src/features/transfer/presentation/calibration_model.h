@@ -1,0 +1,51 @@
+#pragma once
+
+#include "features/settings/domain/settings_notifier.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQmlIntegration>
+
+namespace kwitomat {
+
+// The five print calibration sliders of the form page: label, range and the stored value (or
+// its default). The rows stay while the values change, so a slider being dragged keeps its
+// place while every step is stored and published.
+class CalibrationModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The form controller owns the calibration sliders.")
+
+public:
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        LabelRole,
+        MinRole,
+        MaxRole,
+        ValueRole,
+        // The value beside the slider: one decimal, a decimal point.
+        ValueTextRole,
+    };
+
+    explicit CalibrationModel(QObject* parent = nullptr);
+
+    void setSettings(SettingsNotifier* settings);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Stores one value, kept within the slider's range; a failed write leaves the slider where
+    // the store is.
+    Q_INVOKABLE void setValue(int row, double value);
+
+    static QString formatValue(double value);
+
+private:
+    void valuesChanged();
+
+    QPointer<SettingsNotifier> m_settings;
+    QMetaObject::Connection m_settingsConnection;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,172 @@
+#include "core/qr/payment_qr.h"
+#include "features/pipeline_fixture.h"
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/print_values.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/presentation/preview_presenter.h"
+#include "support/qt_printers.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace kwitomat;
+using namespace kwitomat::testing;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// --- the preview page's state -------------------------------------------------------------
+
+TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
+    struct Case {
+        const char* name;
+        TransferFormState::Fields form;
+        QList<PreviewRow> expected;
+    };
+    const QList<Case> cases{
+        {"typical",
+         {.odbiorca = u"Jan"_s,
+          .odbiorcaCd = u"drugi wiersz"_s,
+          .konto = u"pl61 1090 1014"_s,
+          .waluta = u"PLN"_s,
+          .kwota = u"21,5"_s,
+          .tytul1 = u"Czynsz"_s,
+          .tytul2 = u"luty"_s,
+          .odcinek = u"oba"_s},
+         {{u"Odbiorca"_s, u"Jan"_s},
+          {u"Konto"_s, u"pl61 1090 1014"_s},
+          {u"Waluta"_s, u"PLN"_s},
+          {u"Kwota"_s, u"21,50 PLN"_s},
+          {u"Słownie"_s, u"dwadzieścia jeden złotych pięćdziesiąt groszy"_s},
+          {u"Tytułem"_s, u"Czynsz"_s},
+          {u"Odcinek"_s, u"Oba odcinki"_s}}},
+        {"unparsable amount, empty title line 1",
+         {.waluta = u"PLN"_s, .kwota = u"abc"_s, .tytul2 = u"tylko drugi"_s, .odcinek = u"gorny"_s},
+         {{u"Odbiorca"_s, u"-"_s},
+          {u"Konto"_s, u"-"_s},
+          {u"Waluta"_s, u"PLN"_s},
+          {u"Kwota"_s, u"0,00 PLN"_s},
+          {u"Słownie"_s, u"zero złotych zero groszy"_s},
+          {u"Tytułem"_s, u"-"_s},
+          {u"Odcinek"_s, u"Tylko górny"_s}}},
+        {"lower-case currency stays as typed",
+         {.waluta = u"eur"_s, .kwota = u"12"_s, .odcinek = u"dolny"_s},
+         {{u"Odbiorca"_s, u"-"_s},
+          {u"Konto"_s, u"-"_s},
+          {u"Waluta"_s, u"eur"_s},
+          {u"Kwota"_s, u"12,00 eur"_s},
+          {u"Słownie"_s, u"dwanaście złotych zero groszy"_s},
+          {u"Tytułem"_s, u"-"_s},
+          {u"Odcinek"_s, u"Tylko dolny"_s}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(previewRows(TransferFormState(c.form)), c.expected) << c.name;
+    }
+}
+
+TEST(PreviewRows, StubLabelFallsBackToBoth) {
+    for (const QString& odcinek : {u"oba"_s, u""_s, u"GORNY"_s, u"x"_s}) {
+        EXPECT_EQ(previewRows(TransferFormState({.odcinek = odcinek})).last().value,
+                  u"Oba odcinki"_s)
+            << odcinek.toStdString();
+    }
+}
+
+TEST(PreviewRows, WordsSpellTheRoundedAmount) {
+    // 0,999 shows as 1,00, so the words must say one złoty, not zero.
+    const TransferFormState form({.waluta = u"PLN"_s, .kwota = u"0,999"_s});
+    EXPECT_EQ(previewRows(form)[3].value, u"1,00 PLN"_s);
+    EXPECT_EQ(previewKwotaSlownie(form), u"jeden złoty zero groszy"_s);
+}
+
+// A presenter wired as the preview page wires it, with the payer's name in the settings.
+class PreviewPresenterTest : public PipelineTest {
+protected:
+    PreviewPresenterTest() {
+        settings.load();
+        settings.update({{u"nazwa"_s, u"Anna"_s}});
+        presenter.setTransferForm(&transfer);
+        presenter.setSettings(&settings);
+        presenter.setPipeline(&pipeline);
+    }
+
+    TransferNotifier transfer;
+    SettingsRepository store{tmp.filePath(u"settings.sqlite"_s)};
+    SettingsNotifier settings{store};
+    PreviewPresenter presenter;
+};
+
+TEST_F(PreviewPresenterTest, FollowsTheTransferAsItChanges) {
+    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    transfer.updateKwota(u"7"_s);
+    EXPECT_EQ(rows.count(), 1);
+    EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
+}
+
+TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchSays) {
+    const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
+                                  .konto = u"PL61 1090 1014 0000 0712 1981 2874"_s,
+                                  .waluta = u"pln"_s,
+                                  .kwota = u"512"_s,
+                                  .tytul1 = u"Czynsz marzec"_s,
+                                  .tytul2 = u"lokal 12"_s});
+    EXPECT_EQ(presenter.qrPayload(), QString());
+    EXPECT_FALSE(presenter.qrReason().isEmpty()) << "an empty form says why it has no code";
+
+    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    transfer.loadFromHistory(form.fields());
+    EXPECT_GE(rows.count(), 1) << "the code follows the transfer";
+    const QString shown = presenter.qrPayload();
+    EXPECT_EQ(shown, paymentQr(buildPrintJob(form, settings.state(), {})).payload);
+    EXPECT_EQ(
+        shown,
+        u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
+    EXPECT_EQ(presenter.qrLines(), paymentQrLines(paymentQr(buildPrintJob(form, {}, {}))));
+
+    settings.update({{u"kod_qr"_s, false}});
+    EXPECT_EQ(presenter.qrPayload(), shown) << "the switch takes the code off the paper only";
+}
+
+TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFailure) {
+    renderFails = true;
+    transfer.updateKwota(u"21,5"_s);
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
+
+    presenter.generatePdf();
+    EXPECT_TRUE(presenter.isGenerating());
+    EXPECT_EQ(presenter.generateCaption(), u"Generowanie..."_s);
+    presenter.generatePdf(); // a second press while busy
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(renders.load(), 1);
+    EXPECT_FALSE(presenter.isGenerating());
+    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
+    EXPECT_TRUE(presenter.isOpen());
+
+    renderFails = false;
+    presenter.generatePdf();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(renders.load(), 2);
+    const QByteArray printed = handOff.calls.value(0).bytes;
+    EXPECT_TRUE(printed.contains("|21,50|dwadzieścia jeden złotych pięćdziesiąt groszy|Anna|"))
+        << printed.toStdString();
+    EXPECT_FALSE(presenter.isOpen()) << "a successful run closes the page";
+}
+
+TEST_F(PreviewPresenterTest, CancelClosesOnceEvenDuringARun) {
+    QSignalSpy closing(&presenter, &PreviewPresenter::closeRequested);
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    presenter.generatePdf();
+    presenter.close();
+    presenter.close();
+    EXPECT_EQ(closing.count(), 1);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(closing.count(), 1) << "the finished run does not close the page again";
+    EXPECT_EQ(history.size(), 1);
+    EXPECT_TRUE(handOff.calls.isEmpty());
+    presenter.generatePdf();
+    EXPECT_FALSE(pipeline.isRunning()) << "a closed page starts nothing";
+}
+
+} // namespace
