@@ -104,6 +104,54 @@ TEST_F(PreviewPresenterTest, FollowsTheTransferAsItChanges) {
     EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
 }
 
+TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatPrintSmallerAndListsTheOthers) {
+    const auto noteOf = [this](const QString& label) {
+        for (const QVariant& row : presenter.rowsForQml()) {
+            if (row.toMap().value(u"label"_s) == label) {
+                return row.toMap().value(u"note"_s).toString();
+            }
+        }
+        ADD_FAILURE() << "no row " << label.toStdString();
+        return QString();
+    };
+    transfer.loadFromHistory({.odbiorca = u"Jan Kowalski"_s,
+                              .konto = u"61109010140000071219812874"_s,
+                              .kwota = u"12,50"_s,
+                              .tytul1 = QString(31, u'x')});
+    for (const QVariant& row : presenter.rowsForQml()) {
+        EXPECT_EQ(row.toMap().value(u"note"_s).toString(), QString())
+            << row.toMap().value(u"label"_s).toString().toStdString();
+    }
+    EXPECT_EQ(presenter.otherPrintNotes(), QStringList());
+
+    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    transfer.loadFromHistory({.odbiorca = u"Jan Kowalski"_s,
+                              .odbiorcaCd = QString(72, u'b'),
+                              .konto = u"61109010140000071219812874"_s,
+                              .kwota = u"999999999,99"_s,
+                              .tytul1 = QString(80, u'x')});
+    EXPECT_GE(rows.count(), 1);
+    EXPECT_EQ(noteOf(u"Tytułem"_s), u"80 znaków w 27 polach: wydruk mniejszą czcionką."_s);
+    const QString words = previewKwotaSlownie(transfer.state());
+    EXPECT_EQ(
+        noteOf(u"Słownie"_s),
+        u"%1 znaków w 26 polach: wydruk w dwóch wierszach mniejszą czcionką."_s.arg(words.size()));
+    EXPECT_EQ(noteOf(u"Odbiorca"_s), QString()) << "the note belongs to the second line";
+    EXPECT_EQ(
+        presenter.otherPrintNotes(),
+        QStringList{u"Odbiorca (linia 2): 72 znaki w 27 polach: wydruk mniejszą czcionką."_s});
+
+    // The payer's data comes from the settings, and the preview follows them.
+    rows.clear();
+    settings.update({{u"nazwa"_s, QString(75, u'n')}, {u"wplata_gotowkowa"_s, false}});
+    EXPECT_GE(rows.count(), 1);
+    EXPECT_EQ(noteOf(u"Słownie"_s), QString()) << "a transfer prints the payer's account there";
+    EXPECT_EQ(
+        presenter.otherPrintNotes(),
+        (QStringList{u"Odbiorca (linia 2): 72 znaki w 27 polach: wydruk mniejszą czcionką."_s,
+                     u"Nazwa zleceniodawcy: 75 znaków w 27 polach: wydruk mniejszą czcionką."_s}));
+}
+
 TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchSays) {
     const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
                                   .konto = u"PL61 1090 1014 0000 0712 1981 2874"_s,

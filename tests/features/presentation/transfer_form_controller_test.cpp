@@ -162,6 +162,25 @@ TEST_F(FormFixture, PassingChecksAskForThePreviewWithoutMessage) {
     EXPECT_EQ(transfer.state().waluta(), u" eur "_s) << "the checks change nothing";
 }
 
+// --- cell counters --------------------------------------------------------------------------
+
+TEST_F(FormFixture, CountersAppearNearTheEndOfARowAndFollowTheTyping) {
+    EXPECT_EQ(controller->cellCounters(), QVariantMap());
+    QSignalSpy changed(controller.get(), &TransferFormController::formChanged);
+    controller->editTytul1(QString(31, u'x'));
+    controller->editKonto(u"pl 6110 9010 1400 0007 1219 8128 74"_s);
+    controller->editOdbiorca(u"Jan Kowalski"_s);
+    EXPECT_EQ(changed.count(), 3);
+    const QVariantMap expected{
+        {u"tytul1"_s, QVariantMap{{u"text"_s, u"31/27"_s}, {u"over"_s, true}}},
+        {u"konto"_s, QVariantMap{{u"text"_s, u"26/26"_s}, {u"over"_s, false}}},
+    };
+    EXPECT_EQ(controller->cellCounters(), expected);
+
+    controller->editTytul1(u"Czynsz"_s);
+    EXPECT_FALSE(controller->cellCounters().contains(u"tytul1"_s));
+}
+
 // --- quick save ----------------------------------------------------------------------------
 
 TEST_F(FormFixture, QuickSaveBuildsThePayeeFromTheTrimmedFields) {

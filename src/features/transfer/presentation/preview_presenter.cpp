@@ -2,7 +2,11 @@
 
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
+#include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/print_values.h"
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,6 +48,26 @@ QList<PreviewRow> previewRows(const TransferFormState& form) {
     return rows;
 }
 
+PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings) {
+    // The card's rows and the printed rows they show.
+    static const std::pair<QString, QString> shown[] = {
+        {u"odbiorca"_s, u"Odbiorca"_s}, {u"konto"_s, u"Konto"_s},     {u"waluta"_s, u"Waluta"_s},
+        {u"kwota"_s, u"Kwota"_s},       {u"slownie"_s, u"Słownie"_s}, {u"tytul1"_s, u"Tytułem"_s},
+    };
+    PreviewPrintNotes notes;
+    const PrintJob job = buildPrintJob(form, settings, previewKwotaSlownie(form));
+    for (const PrintNote& note : smallerPrintNotes(job)) {
+        const auto* row = std::find_if(std::begin(shown), std::end(shown),
+                                       [&](const auto& r) { return r.first == note.field; });
+        if (row != std::end(shown)) {
+            notes.byLabel.insert(row->second, note.text);
+        } else {
+            notes.others.append(note.label + u": "_s + note.text);
+        }
+    }
+    return notes;
+}
+
 PreviewPresenter::PreviewPresenter(QObject* parent) : GenerationPage(parent) {}
 
 void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
@@ -65,10 +89,19 @@ void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
 }
 
 void PreviewPresenter::setSettings(SettingsNotifier* settings) {
-    if (m_settings != settings) {
-        m_settings = settings;
-        emit settingsChanged();
+    if (m_settings == settings) {
+        return;
     }
+    if (!m_settings.isNull()) {
+        disconnect(m_settings, nullptr, this, nullptr);
+    }
+    m_settings = settings;
+    // The payer's data, the kind of payment and the calibration decide what prints smaller.
+    if (settings != nullptr) {
+        connect(settings, &SettingsNotifier::stateChanged, this, &PreviewPresenter::rowsChanged);
+    }
+    emit settingsChanged();
+    emit rowsChanged();
 }
 
 void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
@@ -79,11 +112,18 @@ void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
 }
 
 QVariantList PreviewPresenter::rowsForQml() const {
+    const PreviewPrintNotes notes = printNotes();
     QVariantList list;
     for (const PreviewRow& row : rows()) {
-        list.append(QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}});
+        list.append(QVariantMap{{u"label"_s, row.label},
+                                {u"value"_s, row.value},
+                                {u"note"_s, notes.byLabel.value(row.label)}});
     }
     return list;
+}
+
+PreviewPrintNotes PreviewPresenter::printNotes() const {
+    return previewPrintNotes(m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{});
 }
 
 QString PreviewPresenter::generateCaption() const {

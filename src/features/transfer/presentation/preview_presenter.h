@@ -8,8 +8,10 @@
 #include "features/transfer/domain/transfer_notifier.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -28,6 +30,15 @@ QList<PreviewRow> previewRows(const TransferFormState& form);
 // The words for the amount as the preview shows and the document prints it.
 QString previewKwotaSlownie(const TransferFormState& form);
 
+// Rows of the document that will print smaller than the calibration asks: a note for each row
+// the card shows, by the card's label, and "row: note" lines for the printed rows it does not
+// show (the second lines, the payer's data).
+struct PreviewPrintNotes {
+    QMap<QString, QString> byLabel;
+    QStringList others;
+};
+PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings);
+
 // The state behind one open preview page: its rows, the busy flag and the generate action.
 // Owned by the page; a generation run watches it and gives up on it once it is closed.
 class PreviewPresenter : public GenerationPage {
@@ -41,7 +52,9 @@ class PreviewPresenter : public GenerationPage {
         kwitomat::SettingsNotifier* settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(kwitomat::PdfGenerationPipeline* pipeline READ pipeline WRITE setPipeline NOTIFY
                    pipelineChanged)
+    // Each row: label, value, and a note when that row prints smaller.
     Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
+    Q_PROPERTY(QStringList otherPrintNotes READ otherPrintNotes NOTIFY rowsChanged)
     Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
     Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
     // The payment code the printed page carries (whatever the print switch says, so the user
@@ -62,6 +75,8 @@ public:
 
     QList<PreviewRow> rows() const { return previewRows(m_form); }
     QVariantList rowsForQml() const;
+    PreviewPrintNotes printNotes() const;
+    QStringList otherPrintNotes() const { return printNotes().others; }
     bool isGenerating() const { return m_generating; }
     QString generateCaption() const;
     PaymentQr paymentCode() const;

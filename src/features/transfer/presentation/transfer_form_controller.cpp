@@ -3,6 +3,7 @@
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
 #include "features/settings/data/settings_keys.h"
+#include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/transfer_validation.h"
 
 #include <algorithm>
@@ -94,6 +95,17 @@ void TransferFormController::setHistoryList(HistoryListNotifier* list) {
 
 TransferFormState TransferFormController::form() const {
     return !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
+}
+
+QVariantMap TransferFormController::cellCounters() const {
+    QVariantMap shown;
+    const QMap<QString, CellCounter> counters = kwitomat::cellCounters(form());
+    for (auto it = counters.cbegin(); it != counters.cend(); ++it) {
+        if (!it->text.isEmpty()) {
+            shown.insert(it.key(), QVariantMap{{u"text"_s, it->text}, {u"over"_s, it->over}});
+        }
+    }
+    return shown;
 }
 
 QStringList TransferFormController::payeeAliases() const {

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtQmlIntegration>
 
 namespace kwitomat {
@@ -40,6 +41,9 @@ class TransferFormController : public QObject {
 
     // The transfer record the fields show.
     Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
+    // Per transfer field, once its printed value gets close to the end of its row: "text" (cells
+    // used of the row's cells, "31/27") and "over"; fields clear of the end are absent.
+    Q_PROPERTY(QVariantMap cellCounters READ cellCounters NOTIFY formChanged)
     Q_PROPERTY(QString senderNazwa READ senderNazwa NOTIFY senderChanged)
     Q_PROPERTY(QString senderAdres READ senderAdres NOTIFY senderChanged)
     Q_PROPERTY(QString senderKonto READ senderKonto NOTIFY senderChanged)
@@ -74,6 +78,7 @@ public:
     void setHistoryList(HistoryListNotifier* list);
 
     [[nodiscard]] TransferFormState form() const;
+    [[nodiscard]] QVariantMap cellCounters() const;
     [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
     [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
     [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
