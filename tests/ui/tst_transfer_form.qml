@@ -190,6 +190,57 @@ Item {
             tryCompare(Router, "currentPath", "/preview");
         }
 
+        function test_longTitleIsCountedAndThePreviewSaysItPrintsSmaller() {
+            const field = byName(page, "tytul1");
+            const counter = byName(field, "fieldCounter");
+            focusField("tytul1");
+            typeText("Czynsz za lokal nr 12 pa");   // 24 characters of 27: a quiet count
+            verify(counter.visible);
+            compare(counter.text, "24/27");
+            verify(Qt.colorEqual(counter.color, Theme.colors.textMuted));
+            keyClick(Qt.Key_Backspace);             // 23: clear of the end, nothing shown
+            verify(!counter.visible);
+            typeText("a ulica");                    // 30
+            keyClick("X");                          // 31 in 27 cells
+            compare(counter.text, "31/27");
+            verify(Qt.colorEqual(counter.color, Theme.colors.error));
+            verify(!byName(byName(page, "odbiorca"), "fieldCounter").visible);
+
+            // 31 characters only come closer together on paper: no note yet.
+            TransferForm.updateOdbiorca("Jan Kowalski");
+            TransferForm.updateKonto("61109010140000071219812874");
+            TransferForm.updateKwota("12,50");
+            click("previewButton");
+            tryCompare(Router, "currentPath", "/preview");
+            tryVerify(() => !app.stack.busy);
+            let preview = app.stack.currentItem;
+            const titleRow = byName(preview, "previewRow_Tytułem");
+            verify(!byName(titleRow, "printNote").visible);
+            Router.pop();
+            tryVerify(() => !app.stack.busy && app.stack.currentItem === page);
+
+            // Three times the row, and a second line too long as well: both will print smaller.
+            focusField("tytul1");
+            typeText(" i garaz nr 4 za miesiac luty oraz piwnica nr 7 b");   // 80
+            compare(counter.text, "80/27");
+            TransferForm.updateTytul2("x".repeat(75));
+            compare(byName(byName(page, "tytul2"), "fieldCounter").text, "75/27");
+            click("previewButton");
+            tryCompare(Router, "currentPath", "/preview");
+            tryVerify(() => !app.stack.busy);
+            preview = app.stack.currentItem;
+            const note = byName(byName(preview, "previewRow_Tytułem"), "printNote");
+            verify(note.visible);
+            compare(byName(note, "printNoteText").text,
+                    "80 znaków w 27 polach: wydruk mniejszą czcionką.");
+            compare(byName(byName(preview, "previewRow_Odbiorca"), "printNote").visible, false);
+            compare(byName(byName(preview, "otherPrintNote"), "printNoteText").text,
+                    "Tytułem (linia 2): 75 znaków w 27 polach: wydruk mniejszą czcionką.");
+            // The title itself is shown in full.
+            compare(byName(byName(preview, "previewRow_Tytułem"), "previewValue").text,
+                    TransferForm.state.tytul1);
+        }
+
         function test_quickSaveThenPickKeepsCurrencyAndStub() {
             const empty = PayeeState.payees.length === 0;
             compare(byName(page, "noPayees").visible, empty);

@@ -25,6 +25,10 @@ FocusScope {
     // The form page's tighter field: a smaller floating label and less room above the text.
     property bool compact: false
     property var validator: null
+    // A short note at the top right of the box ("31/27"); `counterOver` shows it in the
+    // warning colour. Empty: nothing is shown.
+    property string counterText: ""
+    property bool counterOver: false
     property string errorText: ""
     readonly property Item input: loader.item
 
@@ -99,6 +103,19 @@ FocusScope {
                 font: Theme.fonts.inter(field.floating ? (field.compact ? 11 : 12) : 13, 400)
                 color: field.hasError && field.floating ? Theme.colors.error : Theme.colors.textMuted
                 Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+            }
+
+            Text {
+                objectName: "fieldCounter"
+                visible: field.counterText !== ""
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                y: 6
+                text: field.counterText
+                font: Theme.fonts.inter(11, field.counterOver ? 600 : 400)
+                color: field.counterOver ? Theme.colors.error : Theme.colors.textMuted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Loader {

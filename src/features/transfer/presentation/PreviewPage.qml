@@ -39,6 +39,8 @@ AppPage {
         id: row
         property string label
         property string value
+        // Set when the row prints smaller than usual; says so under the value, with a mark.
+        property string note
         Layout.fillWidth: true
         spacing: 12
 
@@ -52,13 +54,47 @@ AppPage {
                             weight: Font.Bold })
             color: Theme.colors[Theme.fonts.colorRole("bodyMedium")]
         }
-        AppText {
-            objectName: "previewValue"
-            role: "bodyLarge"
-            text: row.value
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
+            spacing: 2
+            AppText {
+                objectName: "previewValue"
+                role: "bodyLarge"
+                text: row.value
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+            }
+            PrintNote {
+                visible: row.note !== ""
+                text: row.note
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    // The warning mark and one sentence about a row that will print smaller.
+    component PrintNote: RowLayout {
+        id: printNote
+        property string text
+        objectName: "printNote"
+        spacing: 6
+        AppIcon {
+            iconName: "info"
+            size: 14
+            color: Theme.colors.error
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 1
+        }
+        Text {
+            objectName: "printNoteText"
+            text: printNote.text
+            Layout.fillWidth: true
             wrapMode: Text.Wrap
+            font: Theme.fonts.inter(12, 400)
+            color: Theme.colors.error
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -102,6 +138,17 @@ AppPage {
                                 objectName: "previewRow_" + modelData.label
                                 label: modelData.label
                                 value: modelData.value
+                                note: modelData.note
+                            }
+                        }
+                        // Printed rows the card does not show (second lines, the payer's data).
+                        Repeater {
+                            model: page.presenter.otherPrintNotes
+                            delegate: PrintNote {
+                                required property string modelData
+                                objectName: "otherPrintNote"
+                                text: modelData
+                                Layout.fillWidth: true
                             }
                         }
                     }

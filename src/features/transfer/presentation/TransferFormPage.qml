@@ -45,6 +45,10 @@ Page {
         tytul1Field.text = f.tytul1;
         tytul2Field.text = f.tytul2;
     }
+    // How many of its row's cells a field's printed value takes, once it gets close to the end.
+    function _counter(name) {
+        return controller.cellCounters[name] || { text: "", over: false };
+    }
     function _syncSender() {
         senderNazwaField.text = controller.senderNazwa;
         senderAdresField.text = controller.senderAdres;
@@ -224,6 +228,8 @@ Page {
                             compact: true
                             id: odbiorcaField
                             objectName: "odbiorca"
+                            counterText: page._counter("odbiorca").text
+                            counterOver: page._counter("odbiorca").over
                             label: "Odbiorca (linia 1)"
                             iconName: "person"
                             onEdited: (text) => controller.editOdbiorca(text)
@@ -232,6 +238,8 @@ Page {
                             compact: true
                             id: odbiorcaCdField
                             objectName: "odbiorcaCd"
+                            counterText: page._counter("odbiorcaCd").text
+                            counterOver: page._counter("odbiorcaCd").over
                             label: "Odbiorca (linia 2)"
                             onEdited: (text) => controller.editOdbiorcaCd(text)
                         }
@@ -239,6 +247,8 @@ Page {
                             compact: true
                             id: kontoField
                             objectName: "konto"
+                            counterText: page._counter("konto").text
+                            counterOver: page._counter("konto").over
                             label: "Nr konta"
                             iconName: "credit_card"
                             onEdited: (text) => {
@@ -256,6 +266,8 @@ Page {
                                 compact: true
                                 id: walutaField
                                 objectName: "waluta"
+                                counterText: page._counter("waluta").text
+                                counterOver: page._counter("waluta").over
                                 Layout.preferredWidth: 1
                                 label: "Waluta"
                                 iconName: "currency_exchange"
@@ -265,6 +277,8 @@ Page {
                                 compact: true
                                 id: kwotaField
                                 objectName: "kwota"
+                                counterText: page._counter("kwota").text
+                                counterOver: page._counter("kwota").over
                                 Layout.preferredWidth: 2
                                 label: "Kwota"
                                 iconName: "payments"
@@ -275,6 +289,8 @@ Page {
                             compact: true
                             id: tytul1Field
                             objectName: "tytul1"
+                            counterText: page._counter("tytul1").text
+                            counterOver: page._counter("tytul1").over
                             label: "Tytułem (linia 1)"
                             iconName: "subject"
                             onEdited: (text) => controller.editTytul1(text)
@@ -283,6 +299,8 @@ Page {
                             compact: true
                             id: tytul2Field
                             objectName: "tytul2"
+                            counterText: page._counter("tytul2").text
+                            counterOver: page._counter("tytul2").over
                             label: "Tytułem (linia 2)"
                             onEdited: (text) => controller.editTytul2(text)
                         }
