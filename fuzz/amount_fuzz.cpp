@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The form's check passes only what the reader reads as a positive amount the cells hold.
     if (check == AmountCheck::Ok) {
         KWITOMAT_FUZZ_CHECK(amount && !amount->negative && amount->grosze);
-        KWITOMAT_FUZZ_CHECK(*amount->grosze > 0 && *amount->grosze <= kwitomat::kMaxPrintableGrosze);
+        KWITOMAT_FUZZ_CHECK(*amount->grosze > 0 &&
+                            *amount->grosze <= kwitomat::kMaxPrintableGrosze);
     }
     if (check == AmountCheck::TooLarge) {
         KWITOMAT_FUZZ_CHECK(amount && !amount->negative);

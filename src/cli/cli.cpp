@@ -73,8 +73,12 @@ Wypisuje numer konta pogrupowany po cztery znaki oraz ocenę jego postaci (26 cy
 Numer ze spacjami podaj w cudzysłowie.
 )";
 
-void out(const QString& text) { std::fputs(text.toUtf8().constData(), stdout); }
-void err(const QString& text) { std::fputs(text.toUtf8().constData(), stderr); }
+void out(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+void err(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
+}
 
 bool wantsHelp(const QStringList& args) {
     return args.contains(u"--help"_s) || args.contains(u"-h"_s);
@@ -200,7 +204,10 @@ int runIban(const QStringList& args) {
     out(u"postać: "_s + (shapeOk ? u"poprawna"_s : u"niepoprawna (26 cyfr, opcjonalnie PL)"_s) +
         u'\n');
     out(u"cyfry kontrolne: "_s +
-        (!shapeOk ? u"nie sprawdzono"_s : digitsOk ? u"poprawne"_s : u"niepoprawne"_s) + u'\n');
+        (!shapeOk   ? u"nie sprawdzono"_s
+         : digitsOk ? u"poprawne"_s
+                    : u"niepoprawne"_s) +
+        u'\n');
     return digitsOk ? 0 : 1;
 }
 

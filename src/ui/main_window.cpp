@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
-#include "ui/theme/app_fonts.h"
 #include "ui/app_container.h"
+#include "ui/theme/app_fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

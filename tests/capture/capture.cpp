@@ -1,11 +1,11 @@
 #include "capture/capture.h"
 
-#include "ui/router/router.h"
 #include "core/utils/error.h"
 #include "features/settings/data/history_entry.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "ui/app_container.h"
+#include "ui/router/router.h"
 
 #include <QCoreApplication>
 #include <QFile>

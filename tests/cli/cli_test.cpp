@@ -62,7 +62,8 @@ TEST(CliRender, ReadsAFileAndTakesDefaultsForMissingKeys) {
     const QString in = dir.filePath(u"in.json"_s);
     QFile f(in);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"odbiorca":"ZUS","konto":"61109010140000071219812874","kwota":"7","tytul2":"składka"})");
+    f.write(
+        R"({"odbiorca":"ZUS","konto":"61109010140000071219812874","kwota":"7","tytul2":"składka"})");
     f.close();
     const QString out = dir.filePath(u"a.pdf"_s);
     const CliRun r = runKwitomat({u"render"_s, in, u"-o"_s, out});
@@ -99,9 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"odbiorca":"A","konto":"61109010140000071219812874","kwota":"1000000000",
                        "tytul1":"t"})",
                    u"Kwota nie mieści się na blankiecie (najwyżej 999999999,99)\n"_s},
-        RejectCase{"bad_control_digits",
-                   R"({"odbiorca":"A","konto":"05000000000000000000000000","kwota":"1","tytul1":"t"})",
-                   u"Cyfra kontrolna IBAN jest niepoprawna"_s},
+        RejectCase{
+            "bad_control_digits",
+            R"({"odbiorca":"A","konto":"05000000000000000000000000","kwota":"1","tytul1":"t"})",
+            u"Cyfra kontrolna IBAN jest niepoprawna"_s},
         RejectCase{"malformed_json", "{\"odbiorca\": ", u"niepoprawny JSON"_s},
         RejectCase{"not_an_object", "[1,2]", u"obiektem JSON"_s},
         RejectCase{"number_as_text", R"({"kwota": 12.5})", u"\"kwota\""_s},
@@ -211,7 +213,8 @@ TEST(CliRender, UnwritableOutputIsAnErrorAndLeavesNoFile) {
 
 TEST(CliRender, RequiresAnOutputAndAReadableInput) {
     EXPECT_EQ(runKwitomat({u"render"_s}, kValidTransfer).exitCode, 2);
-    const CliRun r = runKwitomat({u"render"_s, u"/nonexistent/in.json"_s, u"-o"_s, u"/tmp/x.pdf"_s});
+    const CliRun r =
+        runKwitomat({u"render"_s, u"/nonexistent/in.json"_s, u"-o"_s, u"/tmp/x.pdf"_s});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(u"/nonexistent/in.json"_s));
 }
@@ -259,7 +262,8 @@ TEST(CliIban, GroupsAndJudgesTheNumber) {
 
     CliRun split = runKwitomat({u"iban"_s, u"6110"_s, u"9010140000071219812874"_s});
     EXPECT_EQ(split.exitCode, 0);
-    EXPECT_TRUE(split.out.startsWith(u"6110 9010 1400 0007 1219 8128 74\n"_s)) << split.out.toStdString();
+    EXPECT_TRUE(split.out.startsWith(u"6110 9010 1400 0007 1219 8128 74\n"_s))
+        << split.out.toStdString();
 
     CliRun badDigits = runKwitomat({u"iban"_s, u"05000000000000000000000000"_s});
     EXPECT_NE(badDigits.exitCode, 0);
@@ -271,9 +275,9 @@ TEST(CliIban, GroupsAndJudgesTheNumber) {
 }
 
 TEST(CliHelp, EveryCommandExplainsItself) {
-    for (const QStringList& args : {QStringList{u"--help"_s}, QStringList{u"render"_s, u"--help"_s},
-                                    QStringList{u"slownie"_s, u"--help"_s},
-                                    QStringList{u"iban"_s, u"--help"_s}}) {
+    for (const QStringList& args :
+         {QStringList{u"--help"_s}, QStringList{u"render"_s, u"--help"_s},
+          QStringList{u"slownie"_s, u"--help"_s}, QStringList{u"iban"_s, u"--help"_s}}) {
         const CliRun r = runKwitomat(args);
         EXPECT_EQ(r.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.startsWith(u"Użycie: kwitomat"_s)) << r.out.toStdString();

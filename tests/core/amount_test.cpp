@@ -1,6 +1,5 @@
 #include "core/utils/amount.h"
 #include "features/transfer/data/transfer_repository.h"
-
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 struct KwotaCase {
     QString text;
-    bool valid;       // validateKwota
-    QString printed;  // the amount as printed and recorded
+    bool valid;      // validateKwota
+    QString printed; // the amount as printed and recorded
     friend void PrintTo(const KwotaCase& c, std::ostream* os) { PrintTo(c.text, os); }
 };
 
@@ -19,31 +18,33 @@ class AmountCases : public ::testing::TestWithParam<KwotaCase> {};
 
 TEST_P(AmountCases, CheckAndPrintAgree) {
     const auto& c = GetParam();
-    EXPECT_EQ(kwitomat::TransferRepository{}.validateKwota(c.text), c.valid) << c.text.toStdString();
+    EXPECT_EQ(kwitomat::TransferRepository{}.validateKwota(c.text), c.valid)
+        << c.text.toStdString();
     EXPECT_EQ(kwitomat::formatAmountForPrint(c.text), c.printed) << c.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, AmountCases,
-    ::testing::Values(KwotaCase{u"12,50"_s, true, u"12,50"_s}, KwotaCase{u"12.5"_s, true, u"12,50"_s},
-                      KwotaCase{u"0,01"_s, true, u"0,01"_s}, KwotaCase{u"  21,5\t"_s, true, u"21,50"_s},
-                      KwotaCase{u"+7"_s, true, u"7,00"_s}, KwotaCase{u"5,"_s, true, u"5,00"_s},
-                      KwotaCase{u",5"_s, true, u"0,50"_s}, KwotaCase{u"1e3"_s, true, u"1000,00"_s},
-                      KwotaCase{u"1E-2"_s, true, u"0,01"_s}, KwotaCase{u"1234567.891"_s, true, u"1234567,89"_s},
-                      KwotaCase{u"0"_s, false, u"0,00"_s}, KwotaCase{u"0,00"_s, false, u"0,00"_s},
-                      KwotaCase{u"-0"_s, false, u"0,00"_s}, KwotaCase{u"-5"_s, false, u"-5,00"_s},
-                      // found by fuzzing: below half a grosz a negative amount prints as 0,00
-                      KwotaCase{u"-3,E-322"_s, false, u"0,00"_s}, KwotaCase{u"-0,004"_s, false, u"0,00"_s},
-                      KwotaCase{u""_s, false, u"0,00"_s}, KwotaCase{u"abc"_s, false, u"0,00"_s},
-                      KwotaCase{u"1 000"_s, false, u"0,00"_s}, KwotaCase{u"1.2,5"_s, false, u"0,00"_s},
-                      KwotaCase{u"10 zł"_s, false, u"0,00"_s}, KwotaCase{u"10PLN"_s, false, u"0,00"_s},
-                      KwotaCase{u"NaN"_s, false, u"0,00"_s}, KwotaCase{u"Infinity"_s, false, u"0,00"_s},
-                      KwotaCase{u"."_s, false, u"0,00"_s}, KwotaCase{u"1e"_s, false, u"0,00"_s},
-                      KwotaCase{u"1e400"_s, false, u"0,00"_s}, KwotaCase{u"0x10"_s, false, u"0,00"_s},
-                      KwotaCase{u"\u0661\u0662"_s, false, u"0,00"_s},
-                      // Rounded on the typed digits: a negative half goes away from zero too.
-                      KwotaCase{u"-1,005"_s, false, u"-1,01"_s}, KwotaCase{u"-0,001"_s, false, u"0,00"_s},
-                      KwotaCase{u"0001,50"_s, true, u"1,50"_s}, KwotaCase{u"12345e-2"_s, true, u"123,45"_s}));
+    ::testing::Values(
+        KwotaCase{u"12,50"_s, true, u"12,50"_s}, KwotaCase{u"12.5"_s, true, u"12,50"_s},
+        KwotaCase{u"0,01"_s, true, u"0,01"_s}, KwotaCase{u"  21,5\t"_s, true, u"21,50"_s},
+        KwotaCase{u"+7"_s, true, u"7,00"_s}, KwotaCase{u"5,"_s, true, u"5,00"_s},
+        KwotaCase{u",5"_s, true, u"0,50"_s}, KwotaCase{u"1e3"_s, true, u"1000,00"_s},
+        KwotaCase{u"1E-2"_s, true, u"0,01"_s}, KwotaCase{u"1234567.891"_s, true, u"1234567,89"_s},
+        KwotaCase{u"0"_s, false, u"0,00"_s}, KwotaCase{u"0,00"_s, false, u"0,00"_s},
+        KwotaCase{u"-0"_s, false, u"0,00"_s}, KwotaCase{u"-5"_s, false, u"-5,00"_s},
+        // found by fuzzing: below half a grosz a negative amount prints as 0,00
+        KwotaCase{u"-3,E-322"_s, false, u"0,00"_s}, KwotaCase{u"-0,004"_s, false, u"0,00"_s},
+        KwotaCase{u""_s, false, u"0,00"_s}, KwotaCase{u"abc"_s, false, u"0,00"_s},
+        KwotaCase{u"1 000"_s, false, u"0,00"_s}, KwotaCase{u"1.2,5"_s, false, u"0,00"_s},
+        KwotaCase{u"10 zł"_s, false, u"0,00"_s}, KwotaCase{u"10PLN"_s, false, u"0,00"_s},
+        KwotaCase{u"NaN"_s, false, u"0,00"_s}, KwotaCase{u"Infinity"_s, false, u"0,00"_s},
+        KwotaCase{u"."_s, false, u"0,00"_s}, KwotaCase{u"1e"_s, false, u"0,00"_s},
+        KwotaCase{u"1e400"_s, false, u"0,00"_s}, KwotaCase{u"0x10"_s, false, u"0,00"_s},
+        KwotaCase{u"\u0661\u0662"_s, false, u"0,00"_s},
+        // Rounded on the typed digits: a negative half goes away from zero too.
+        KwotaCase{u"-1,005"_s, false, u"-1,01"_s}, KwotaCase{u"-0,001"_s, false, u"0,00"_s},
+        KwotaCase{u"0001,50"_s, true, u"1,50"_s}, KwotaCase{u"12345e-2"_s, true, u"123,45"_s}));
 
 TEST(AmountFormat, PointFormFeedsTheWords) {
     EXPECT_EQ(kwitomat::formatAmountWithPoint(u"7,5"_s), u"7.50"_s);
@@ -58,8 +59,7 @@ TEST(AmountRead, ExponentsFarOutsideTheRangeStillGiveAnAnswer) {
     EXPECT_EQ(checkAmount(u"0e99999999999999999999"_s), AmountCheck::Invalid);
     // Many typed digits whose value is small: only the value counts.
     EXPECT_EQ(checkAmount(u"0."_s + QString(400, u'0') + u"1e401"_s), AmountCheck::Ok);
-    EXPECT_EQ(kwitomat::formatAmountForPrint(u"0."_s + QString(400, u'0') + u"1e401"_s),
-              u"1,00"_s);
+    EXPECT_EQ(kwitomat::formatAmountForPrint(u"0."_s + QString(400, u'0') + u"1e401"_s), u"1,00"_s);
     EXPECT_EQ(kwitomat::formatAmountForPrint(u"10000000000000000000"_s), u"0,00"_s);
 }
 

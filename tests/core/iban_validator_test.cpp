@@ -1,5 +1,4 @@
 #include "core/utils/iban_validator.h"
-
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -30,26 +29,28 @@ TEST_P(IbanCases, ShapeAndControlDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, IbanCases,
-    ::testing::Values(
-        AccountCase{N, true, true}, AccountCase{WrongCheck, true, false},
-        AccountCase{u"0400 0000 0000 0000 0000 0000 00"_s, true, true},
-        AccountCase{u" \t04000000\u00a0000000000000000000 "_s, true, true},
-        AccountCase{u"pl"_s + N, true, false}, AccountCase{u"PL"_s + N, true, false},
-        AccountCase{u"PL 0400 0000 0000 0000 0000 0000 00"_s, true, false},
-        // a real-looking number with valid control digits
-        AccountCase{u"61109010140000071219812874"_s, true, true},
-        AccountCase{u"61109010140000071219812875"_s, true, false},
-        AccountCase{N.left(25), false, false}, AccountCase{N + u"0"_s, false, false},
-        AccountCase{N.left(12) + u"-"_s + N.mid(12, 13), false, false},
-        AccountCase{u"DE"_s + N, false, false}, AccountCase{u"PL"_s + N.left(25), false, false},
-        // Arabic-Indic digits are digits to Unicode but not to a bank
-        AccountCase{QString(26, QChar(0x0660)), false, false}, AccountCase{u""_s, false, false}));
+    ::testing::Values(AccountCase{N, true, true}, AccountCase{WrongCheck, true, false},
+                      AccountCase{u"0400 0000 0000 0000 0000 0000 00"_s, true, true},
+                      AccountCase{u" \t04000000\u00a0000000000000000000 "_s, true, true},
+                      AccountCase{u"pl"_s + N, true, false}, AccountCase{u"PL"_s + N, true, false},
+                      AccountCase{u"PL 0400 0000 0000 0000 0000 0000 00"_s, true, false},
+                      // a real-looking number with valid control digits
+                      AccountCase{u"61109010140000071219812874"_s, true, true},
+                      AccountCase{u"61109010140000071219812875"_s, true, false},
+                      AccountCase{N.left(25), false, false}, AccountCase{N + u"0"_s, false, false},
+                      AccountCase{N.left(12) + u"-"_s + N.mid(12, 13), false, false},
+                      AccountCase{u"DE"_s + N, false, false},
+                      AccountCase{u"PL"_s + N.left(25), false, false},
+                      // Arabic-Indic digits are digits to Unicode but not to a bank
+                      AccountCase{QString(26, QChar(0x0660)), false, false},
+                      AccountCase{u""_s, false, false}));
 
 TEST(IbanFormat, GroupsTwentySixCharactersFromTheLeft) {
     const QString grouped = u"0400 0000 0000 0000 0000 0000 00"_s;
     EXPECT_EQ(IbanValidator::format(N), grouped);
     EXPECT_EQ(IbanValidator::format(grouped), grouped);
-    EXPECT_EQ(IbanValidator::format(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s), u"ABCD EFGH IJKL MNOP QRST UVWX YZ"_s);
+    EXPECT_EQ(IbanValidator::format(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s),
+              u"ABCD EFGH IJKL MNOP QRST UVWX YZ"_s);
 }
 
 TEST(IbanFormat, OtherLengthsComeBackWithoutWhitespace) {

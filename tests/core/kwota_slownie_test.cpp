@@ -1,5 +1,4 @@
 #include "core/utils/kwota_slownie.h"
-
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,7 @@ struct WordsCase {
 class KwotaSlownieCases : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(KwotaSlownieCases, SpellsAmount) {
-    EXPECT_EQ(kwotaSlownie(GetParam().amount), GetParam().words)
-        << GetParam().amount.toStdString();
+    EXPECT_EQ(kwotaSlownie(GetParam().amount), GetParam().words) << GetParam().amount.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

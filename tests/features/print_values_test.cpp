@@ -27,8 +27,12 @@ TEST(PrintValues, CurrencyTrimmedAndUpperCasedPlnWhenNothingIsLeft) {
 }
 
 TEST(PrintValues, EmptySettingsGiveTheDefaults) {
-    const TransferFormState form({.odbiorca = u" Jan "_s, .konto = u"PL12 34"_s, .waluta = u""_s,
-                                  .kwota = u"21,5"_s, .tytul1 = u"t1"_s, .odcinek = u"gorny"_s});
+    const TransferFormState form({.odbiorca = u" Jan "_s,
+                                  .konto = u"PL12 34"_s,
+                                  .waluta = u""_s,
+                                  .kwota = u"21,5"_s,
+                                  .tytul1 = u"t1"_s,
+                                  .odcinek = u"gorny"_s});
     const PrintJob job = buildPrintJob(form, {}, u"słowa"_s);
     EXPECT_EQ(job.odbiorca, u" Jan "_s);
     EXPECT_EQ(job.konto, u"1234"_s);

@@ -1,9 +1,7 @@
 #include "features/transfer/domain/transfer_notifier.h"
-
-#include <QSignalSpy>
-
 #include "support/qt_printers.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using kwitomat::TransferFormState;
@@ -46,7 +44,7 @@ TEST(TransferNotifier, UpdatesKeepTextExactlyAndAlwaysPublish) {
     n.updateWaluta(u"eur"_s);
     n.updateOdbiorca(u"  Jan  "_s);
     n.updateOdbiorca(u"  Jan  "_s); // same text, new record: still published
-    n.updateOdcinek(u"whatever"_s);  // not checked here
+    n.updateOdcinek(u"whatever"_s); // not checked here
     EXPECT_EQ(spy.count(), 5);
     EXPECT_EQ(n.state().konto(), u" 0400 0000 "_s);
     EXPECT_EQ(n.state().waluta(), u"eur"_s);
@@ -72,8 +70,12 @@ TEST(TransferNotifier, PayeeKeepsCurrencyAndStubChoice) {
     n.updateWaluta(u"EUR"_s);
     n.updateOdcinek(u"dolny"_s);
     n.updateTytul2(u"old title 2"_s);
-    n.loadFromPayee({.konto = u"123"_s, .kwota = u"10,00"_s, .odbiorca = u"ZUS"_s,
-                     .odbiorcaCd = u"Warszawa"_s, .tytul1 = u"Składka"_s, .tytul2 = u""_s});
+    n.loadFromPayee({.konto = u"123"_s,
+                     .kwota = u"10,00"_s,
+                     .odbiorca = u"ZUS"_s,
+                     .odbiorcaCd = u"Warszawa"_s,
+                     .tytul1 = u"Składka"_s,
+                     .tytul2 = u""_s});
     expectFields(n.state(), {u"ZUS"_s, u"Warszawa"_s, u"123"_s, u"EUR"_s, u"10,00"_s, u"Składka"_s,
                              u""_s, u"dolny"_s});
 }

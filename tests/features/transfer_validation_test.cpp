@@ -1,5 +1,4 @@
 #include "features/transfer/domain/transfer_validation.h"
-
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "ui/theme/app_fonts.h"
 #include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
+#include "ui/theme/app_fonts.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -109,7 +109,8 @@ public:
         SettingsNotifier* settings = m_container->settingsStateProvider();
         // All but the newest straight into the store: one refresh of the list, not one per entry.
         for (qsizetype i = texts.size() - 1; i > 0; --i) {
-            m_container->settingsRepositoryProvider().addHistoryEntry(HistoryEntry::decode(texts[i]));
+            m_container->settingsRepositoryProvider().addHistoryEntry(
+                HistoryEntry::decode(texts[i]));
         }
         settings->addHistoryEntry(HistoryEntry::decode(texts.first()));
     }

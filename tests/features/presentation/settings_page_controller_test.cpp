@@ -398,8 +398,9 @@ TEST_F(SettingsPageTest, TappingTheEmailCopiesAMailtoLinkAndSaysSoForTwoSeconds)
 
     ASSERT_TRUE(clipboard.has_value());
     // The address shown in the About section, as a link.
-    EXPECT_EQ(*clipboard, u"mailto:"_s + SettingsPageController::aboutRows()[3].toMap().value(
-                                             u"value"_s).toString());
+    EXPECT_EQ(*clipboard,
+              u"mailto:"_s +
+                  SettingsPageController::aboutRows()[3].toMap().value(u"value"_s).toString());
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_EQ(notifications[0].text, u"Email skopiowany do schowka"_s);
     EXPECT_EQ(notifications[0].durationMs, 2000);

@@ -4,8 +4,8 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
-#include "features/transfer/domain/transfer_notifier.h"
 #include "features/store_fixture.h"
+#include "features/transfer/domain/transfer_notifier.h"
 #include "features/transfer/presentation/transfer_form_controller.h"
 #include "support/qt_printers.h"
 
@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;

@@ -1,8 +1,8 @@
-#include "ui/theme/app_theme_mode_notifier.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "ui/app_container.h"
+#include "ui/theme/app_theme_mode_notifier.h"
 #include "ui/title_bar_sync.h"
 
 #include <QFile>

@@ -1,16 +1,16 @@
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_notifier.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/app_theme_colors.h"
 #include "ui/theme/app_theme_mode.h"
 #include "ui/theme/app_theme_mode_notifier.h"
-#include "features/settings/data/settings_repository.h"
-#include "features/settings/domain/settings_notifier.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -13,7 +13,7 @@ namespace {
 // than this is a stuck or foreign process: the store runs on the user interface thread, so the
 // call fails instead of freezing typing, and its callers keep what was typed for a later try.
 constexpr int kBusyTimeoutMs = 200;
-}
+} // namespace
 
 Database::Database(const QString& path) {
     const QByteArray file = path.toUtf8();

@@ -14,7 +14,9 @@ QString normalizeKonto(const QString& konto) {
     return s;
 }
 
-QString kontoSuffix(const QString& normalizedKonto) { return normalizedKonto.right(4); }
+QString kontoSuffix(const QString& normalizedKonto) {
+    return normalizedKonto.right(4);
+}
 
 QString normalizeWaluta(const QString& waluta) {
     const QString code = waluta.trimmed();

@@ -14,9 +14,13 @@ TransferFormState::TransferFormState() : d(sharedDefault()) {}
 TransferFormState::TransferFormState(Fields fields)
     : d(std::make_shared<const Fields>(std::move(fields))) {}
 
-TransferFormState TransferFormState::defaults() { return {}; }
+TransferFormState TransferFormState::defaults() {
+    return {};
+}
 
-bool TransferFormState::isDefaultInstance() const { return d == sharedDefault(); }
+bool TransferFormState::isDefaultInstance() const {
+    return d == sharedDefault();
+}
 
 TransferFormState TransferFormState::copyWith(const TransferFormChanges& c) const {
     Fields f = *d;

@@ -3,7 +3,6 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
-
 #include <memory>
 #include <optional>
 

@@ -37,7 +37,9 @@ void TransferNotifier::updateOdcinek(const QString& value) {
     setState(m_state.copyWith({.odcinek = value}));
 }
 
-void TransferNotifier::reset() { setState(TransferFormState::defaults()); }
+void TransferNotifier::reset() {
+    setState(TransferFormState::defaults());
+}
 
 void TransferNotifier::loadFromHistory(const TransferFormState::Fields& fields) {
     setState(TransferFormState(fields));

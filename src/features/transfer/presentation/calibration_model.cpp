@@ -89,7 +89,8 @@ void CalibrationModel::setValue(int row, double value) {
     }
     const CalibrationSlider& slider = calibrationSliders().at(std::size_t(row));
     try {
-        m_settings->update({{slider.range.key, std::clamp(value, slider.range.min, slider.range.max)}});
+        m_settings->update(
+            {{slider.range.key, std::clamp(value, slider.range.min, slider.range.max)}});
     } catch (const std::exception&) {
         // Not reported: the slider goes back to the stored value.
         valuesChanged();
