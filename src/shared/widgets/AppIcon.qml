@@ -9,7 +9,8 @@ IconImage {
     property int size: 20
 
     source: iconName ? "qrc:/Kwitomat/icons/" + iconName + ".svg" : ""
-    sourceSize: Qt.size(size, size)
+    sourceSize.width: size
+    sourceSize.height: size
     width: size
     height: size
     color: Theme.colors.textSecondary

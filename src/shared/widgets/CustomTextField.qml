@@ -30,7 +30,7 @@ FocusScope {
     property string counterText: ""
     property bool counterOver: false
     property string errorText: ""
-    readonly property Item input: loader.item
+    readonly property Item input: loader.item as Item
 
     readonly property bool hasError: errorText !== ""
     readonly property bool focused: input ? input.activeFocus : false
@@ -45,7 +45,8 @@ FocusScope {
     signal edited(string text)
 
     function validate() {
-        const message = validator ? validator(text) : "";
+        const check = field.validator;
+        const message = check ? check(text) : "";
         errorText = message ? String(message) : "";
         return errorText === "";
     }
@@ -55,8 +56,9 @@ FocusScope {
     Layout.fillWidth: true
 
     property bool _syncing: false
+    // The editor is a TextField or a TextArea, which share no type that has `text`.
     function _toInput() {
-        if (!input || input.text === text)
+        if (!input || input.text === text) // qmllint disable
             return;
         _syncing = true;
         input.text = text;
@@ -80,7 +82,7 @@ FocusScope {
             id: box
             objectName: "fieldBox"
             width: parent.width
-            height: loader.item ? loader.item.implicitHeight : 48
+            height: field.input ? field.input.implicitHeight : 48
             radius: 10
             color: Theme.colors.inputFill
             border.width: field.outlineWidth
@@ -141,6 +143,9 @@ FocusScope {
         }
     }
 
+    // The editors reach the field by its id. A bound component cannot be loaded where the
+    // field is used (Qt 6.4), so the linter's warning about that access stays off here.
+    // qmllint disable unqualified
     Component {
         id: lineComponent
         TextField {
@@ -197,4 +202,5 @@ FocusScope {
             FontMetrics { id: metrics; font: Theme.fonts.inter(13, 400, 0.2) }
         }
     }
+    // qmllint enable unqualified
 }

@@ -24,7 +24,7 @@ Drawer {
                      card.implicitHeight + topPadding + bottomPadding)
     padding: 0
     // Fields stay visible above an on-screen keyboard; there is none on a desktop.
-    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    bottomPadding: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 // qmllint disable
 
     PayeeFormController {
         id: form

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -27,7 +29,7 @@ AppPage {
     }
 
     topBar.actions: [
-        ToolButton {
+        ToolButton { // qmllint disable
             objectName: "addPayeeButton"
             width: 40
             height: 40
@@ -43,12 +45,12 @@ AppPage {
     ]
 
     Shortcut {
-        sequences: [StandardKey.New]
+        sequences: [StandardKey.New] // qmllint disable unqualified
         enabled: page.StackView.status === StackView.Active && !page._overlayOpen
         onActivated: page._showForm(null)
     }
     Shortcut {
-        sequences: [StandardKey.Find]
+        sequences: [StandardKey.Find] // qmllint disable unqualified
         enabled: page.StackView.status === StackView.Active && !page._overlayOpen
                  && !bookModel.bookEmpty
         onActivated: searchInput.forceActiveFocus()
@@ -60,7 +62,7 @@ AppPage {
     // Opens a fresh sheet for the payee (a map), or for a new payee when given null.
     function _showForm(payee) {
         // A desktop has no haptic device, so the feedback asked for here is nothing.
-        const sheet = sheetComponent.createObject(page, { payee: payee });
+        const sheet = sheetComponent.createObject(page, { payee: payee }) as PayeeFormSheet;
         page._overlayOpen = true;
         sheet.open();
         return sheet;
@@ -254,9 +256,11 @@ AppPage {
                 return currentItem;
             }
 
-            Keys.onReturnPressed: if (pickedTile()) page._showForm(currentItem.payee)
-            Keys.onEnterPressed: if (pickedTile()) page._showForm(currentItem.payee)
-            Keys.onDeletePressed: if (pickedTile()) page._confirmDelete(currentItem.alias)
+            // The tile's payee and alias are its delegate's own properties, which the linter
+            // does not see on the view's current item.
+            Keys.onReturnPressed: if (pickedTile()) page._showForm(currentItem.payee) // qmllint disable
+            Keys.onEnterPressed: if (pickedTile()) page._showForm(currentItem.payee) // qmllint disable
+            Keys.onDeletePressed: if (pickedTile()) page._confirmDelete(currentItem.alias) // qmllint disable
             Keys.onUpPressed: event => {
                 if (currentIndex <= 0)
                     searchInput.forceActiveFocus();

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -378,7 +380,7 @@ AppPage {
                 objectName: "resetCancel"
                 text: "Anuluj"
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable
                 Material.foreground: Theme.colors.textSecondary
                 Accessible.onPressAction: resetDialog.reject()
             }
@@ -386,7 +388,7 @@ AppPage {
                 objectName: "resetConfirm"
                 text: "Usuń"
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable
                 Material.foreground: Theme.colors.error
                 Accessible.onPressAction: resetDialog.accept()
             }

@@ -11,16 +11,13 @@ AppPage {
     title: "Podgląd"
 
     readonly property alias presenter: presenter
-    PreviewPresenter {
+    // The presenter's base class is no QML type, so the linter cannot tell it is a QObject.
+    PreviewPresenter { // qmllint disable
         id: presenter
         transferForm: TransferForm
         settings: SettingsState
         pipeline: PdfPipeline
-    }
-
-    Connections {
-        target: page.presenter
-        function onCloseRequested() { Router.pop() }
+        onCloseRequested: Router.pop()
     }
     // Left by the back arrow or anything else that pops it: from that moment a run that is
     // still going treats the page as closed, even while the page slides out.
