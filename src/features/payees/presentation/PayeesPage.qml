@@ -209,8 +209,8 @@ AppPage {
                             event.accepted = false;
                         }
                     }
-                    Keys.onDownPressed: listView.forceActiveFocus()
-                    Keys.onReturnPressed: listView.forceActiveFocus()
+                    Keys.onDownPressed: listView.enterAtTheTop()
+                    Keys.onReturnPressed: listView.enterAtTheTop()
                 }
                 ToolButton {
                     objectName: "clearSearchButton"
@@ -254,6 +254,15 @@ AppPage {
             function pickedTile() {
                 forceLayout();
                 return currentItem;
+            }
+
+            // From the search field the list is entered at its first tile. A search just
+            // changed or cleared reaches the view at its next frame, which would move the
+            // current tile after the key (A coming back in front of B made B current).
+            function enterAtTheTop() {
+                forceLayout();
+                currentIndex = count > 0 ? 0 : -1;
+                forceActiveFocus();
             }
 
             // The tile's payee and alias are its delegate's own properties, which the linter
