@@ -1,8 +1,9 @@
 #include "core/pdf/pdf_generator.h"
 
 #include "core/pdf/payment_qr_layout.h"
-#include "core/pdf/pdf_writer.h"
+#include "core/pdf/pdf_document.h"
 #include "core/pdf/print_layout.h"
+#include "core/pdf/test_page.h"
 #include "core/utils/error.h"
 
 #include <QFile>
@@ -71,21 +72,51 @@ PdfImage PdfGenerator::loadTemplate() {
     return *m_image;
 }
 
+PdfGenerator::Loaded PdfGenerator::load(bool withForm) {
+    const std::lock_guard lock(m_mutex);
+    Loaded loaded{loadFont(), std::nullopt};
+    if (withForm) {
+        loaded.form = loadTemplate();
+    }
+    return loaded;
+}
+
 QByteArray PdfGenerator::generate(const PrintJob& job) {
     std::vector<GlyphBox> boxes = layoutPage(job);
-    std::vector<ModuleGrid> grids;
-    if (std::optional<PaymentQrBlock> qr = layoutPaymentQr(job)) {
+    std::optional<PaymentQrBlock> qr;
+    // The code is printed with the form, not onto a blank that has no room reserved for it.
+    if (!job.textOnly) {
+        qr = layoutPaymentQr(job);
+    }
+    if (qr) {
         boxes.insert(boxes.end(), qr->caption.begin(), qr->caption.end());
-        grids.push_back(std::move(qr->symbol));
     }
-    std::optional<PdfFont> font;
-    std::optional<PdfImage> image;
-    {
-        const std::lock_guard lock(m_mutex);
-        font = loadFont();
-        image = loadTemplate();
+    const Loaded loaded = load(!job.textOnly);
+    PdfDocument document(loaded.font);
+    PdfPage& page = document.addPage();
+    if (loaded.form) {
+        page.drawImage(*loaded.form);
     }
-    return PdfWriter::write(boxes, *font, *image, grids);
+    if (qr) {
+        page.drawModules(std::move(qr->symbol));
+    }
+    page.drawGlyphs(std::move(boxes));
+    return document.write();
+}
+
+QByteArray PdfGenerator::generateTestPage(const PrintJob& calibration) {
+    TestPage test = layoutTestPage(calibration);
+    const Loaded loaded = load(!calibration.textOnly);
+    PdfDocument document(loaded.font);
+    PdfPage& page = document.addPage();
+    if (loaded.form) {
+        page.drawImage(*loaded.form);
+    }
+    for (const PageLine& line : test.lines) {
+        page.drawLine(line.x1, line.y1, line.x2, line.y2, line.width);
+    }
+    page.drawGlyphs(std::move(test.glyphs));
+    return document.write();
 }
 
 } // namespace kwitomat

@@ -32,9 +32,20 @@ public:
     explicit PdfGenerator(Sources sources = defaultSources(), FileReader read = &readFile);
 
     // Throws Error when no print font can be read, or the form image is missing or damaged.
+    // A text-only job gets every glyph where the full page has it, without the form image
+    // (which it does not need) and without the payment code.
     QByteArray generate(const PrintJob& job);
+    // The calibration test page (test_page.h) with the job's calibration; the job's transfer is
+    // not printed. Over the form image unless the job is text-only. Throws like generate().
+    QByteArray generateTestPage(const PrintJob& calibration);
 
 private:
+    struct Loaded {
+        PdfFont font;
+        std::optional<PdfImage> form;
+    };
+    Loaded load(bool withForm);
+
     PdfFont loadFont();
     PdfImage loadTemplate();
 

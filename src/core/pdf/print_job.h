@@ -22,6 +22,9 @@ struct PrintJob {
     QString odcinek =
         QStringLiteral("oba"); // "oba", "gorny" or "dolny"; anything else prints no text
     bool wplataGotowkowa = true;
+    // The text alone, without the blank-form picture (and without the payment code, which
+    // belongs to the full page): for pre-printed blanks in the printer.
+    bool textOnly = false;
     double shiftX = -2.0;
     double shiftY = -1.0;
     double offsetY = 3.5;
