@@ -2,6 +2,7 @@
 
 #include "cli/render_input.h"
 #include "core/pdf/pdf_generator.h"
+#include "core/print/cups_printer.h"
 #include "core/utils/amount.h"
 #include "core/utils/error.h"
 #include "core/utils/file_reader.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace kwitomat::cli {
@@ -32,14 +34,19 @@ const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 Bez polecenia otwiera okno programu.
 
 Polecenia:
-  render [PLIK|-] -o WYJŚCIE.pdf [--no-qr]
+  render [PLIK|-] -o WYJŚCIE.pdf [--no-qr] [--text-only]
                                    zapisuje wypełniony blankiet przelewu jako PDF
+  print [PLIK|-] [-P DRUKARKA] [--copies N] [--text-only]
+                                   drukuje blankiet przez CUPS w skali 100 %
+  test-page [PLIK|-] -o WYJŚCIE.pdf [--text-only]
+                                   zapisuje stronę testową do kalibracji wydruku
   slownie KWOTA                    wypisuje kwotę słownie
   iban NUMER                       grupuje numer konta i sprawdza go
   --help                           ta pomoc; "kwitomat POLECENIE --help" opisuje polecenie
 )";
 
-const char* const kRenderHelp = R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--no-qr]
+const char* const kRenderHelp =
+    R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--no-qr] [--text-only]
 
 Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardowego wejścia)
 i zapisuje blankiet jako jednostronicowy PDF A4.
@@ -55,9 +62,41 @@ Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   kod_qr                        true (domyślnie) albo false: kod QR płatności pod odcinkami
 
 Pod odcinkami stoi kod QR do zapłaty telefonem (przelew w PLN do 9 999,99 zł); --no-qr go pomija.
+Z --text-only strona ma same znaki, każdy tam, gdzie na pełnej stronie, bez obrazu blankietu
+i bez kodu QR: do druku na gotowym (różowym) blankiecie włożonym do drukarki.
 
 Teksty mają najwyżej 200 znaków, a całe dane najwyżej 1 MB.
 Najpierw sprawdza przelew jak formularz programu; błędy wypisuje wszystkie naraz.
+Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy nie powstaje żaden plik).
+)";
+
+const char* const kPrintHelp =
+    R"(Użycie: kwitomat print [PLIK|-] [-P DRUKARKA] [--copies N] [--text-only]
+
+Czyta ten sam obiekt JSON co "kwitomat render" i drukuje blankiet przez CUPS: A4, w skali 100 %
+(bez dopasowania do marginesów drukarki), więc znaki trafiają w kratki jak w zapisanym PDF.
+
+  -P DRUKARKA    kolejka CUPS; bez tej opcji drukarka domyślna
+  --copies N     liczba kopii, od 1 do 99 (domyślnie 1)
+  --text-only    sam tekst, bez obrazu blankietu: do druku na gotowym blankiecie
+
+Kody wyjścia: 0 zadanie przyjęte przez CUPS, 2 błędne dane albo nie można drukować (wtedy
+żadne zadanie nie zostaje wysłane).
+)";
+
+const char* const kTestPageHelp =
+    R"(Użycie: kwitomat test-page [PLIK|-] -o WYJŚCIE.pdf [--text-only]
+
+Zapisuje stronę testową do kalibracji wydruku: na obrazie blankietu krzyżyk w środku każdej
+kratki górnego odcinka, tam gdzie program z daną kalibracją stawia środek znaku, oraz linijki
+milimetrowe wzdłuż górnej i lewej krawędzi kartki. Po wydruku w skali 100 % widać, o ile
+milimetrów drukarka przesuwa tekst (1 jednostka przesunięcia = 0,21 mm).
+
+Kalibracja jak w "kwitomat render": obiekt JSON z PLIKU (albo ze standardowego wejścia dla "-")
+z kluczami shift_x, shift_y, font_size, offset_y, cell_w; bez PLIKU wartości domyślne. Pozostałe
+klucze są dozwolone i nie są drukowane.
+Z --text-only strona ma same znaki i linie, bez obrazu blankietu: do druku na gotowym blankiecie.
+
 Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy nie powstaje żaden plik).
 )";
 
@@ -111,28 +150,124 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     }
 }
 
-int runRender(const QStringList& args) {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(kRenderHelp));
-        return 0;
-    }
-    QString inputPath = u"-"_s;
+// The arguments of the commands that write a page: one input, -o, and on/off flags.
+struct PageArgs {
+    QString inputPath;
     QString outputPath;
-    bool haveInput = false;
-    bool noQr = false;
+    QStringList flags;
+};
+
+// Returns the exit code of a usage error, or nothing when the arguments are fine.
+std::optional<int> readPageArgs(const QStringList& args, const QString& command,
+                                const QStringList& knownFlags, PageArgs& out) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == u"-o"_s || a == u"--output"_s) {
             if (i + 1 >= args.size()) {
                 return fail(u"po -o podaj nazwę pliku PDF"_s);
             }
-            outputPath = args[++i];
-        } else if (a == u"--no-qr"_s) {
-            noQr = true;
+            out.outputPath = args[++i];
+        } else if (knownFlags.contains(a)) {
+            out.flags << a;
         } else if (a.startsWith(u"-o"_s) && a.size() > 2) {
-            outputPath = a.mid(2);
+            out.outputPath = a.mid(2);
         } else if (a.startsWith(u'-') && a != u"-"_s) {
-            return fail(u"nieznana opcja "_s + a + u" (zobacz: kwitomat render --help)"_s);
+            return fail(u"nieznana opcja "_s + a + u" (zobacz: kwitomat "_s + command +
+                        u" --help)"_s);
+        } else if (!out.inputPath.isEmpty()) {
+            return fail(u"podaj jeden plik wejściowy"_s);
+        } else {
+            out.inputPath = a;
+        }
+    }
+    if (out.outputPath.isEmpty()) {
+        return fail(u"brak pliku wyjściowego: podaj -o WYJŚCIE.pdf"_s);
+    }
+    return std::nullopt;
+}
+
+// The job the window would print for the input, checked as the window checks it. Returns
+// nothing and fills `problems` when the transfer may not be printed.
+std::optional<PrintJob> readCheckedJob(const QString& inputPath, QStringList& problems) {
+    const RenderInput input = readRenderInput(readAll(inputPath));
+    const TransferFormState form(input.form);
+    problems = renderProblems(input);
+    if (!problems.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
+    return buildPrintJob(form, input.settings, words);
+}
+
+int runRender(const QStringList& args) {
+    if (wantsHelp(args)) {
+        out(QString::fromUtf8(kRenderHelp));
+        return 0;
+    }
+    PageArgs page;
+    if (const std::optional<int> code =
+            readPageArgs(args, u"render"_s, {u"--no-qr"_s, u"--text-only"_s}, page)) {
+        return *code;
+    }
+
+    try {
+        QStringList problems;
+        std::optional<PrintJob> checked =
+            readCheckedJob(page.inputPath.isEmpty() ? u"-"_s : page.inputPath, problems);
+        if (!checked) {
+            for (const QString& p : problems) {
+                err(p + u'\n');
+            }
+            return kExitUsage;
+        }
+        PrintJob& job = *checked;
+        if (page.flags.contains(u"--no-qr"_s)) {
+            job.kodQr = false;
+        }
+        job.textOnly = page.flags.contains(u"--text-only"_s);
+        const QByteArray pdf = PdfGenerator().generate(job);
+        writeAtomically(page.outputPath, pdf);
+    } catch (const Error& e) {
+        return fail(e.text());
+    }
+    return 0;
+}
+
+int runPrint(const QStringList& args) {
+    if (wantsHelp(args)) {
+        out(QString::fromUtf8(kPrintHelp));
+        return 0;
+    }
+    QString inputPath = u"-"_s;
+    bool haveInput = false;
+    PrintRequest request;
+    bool textOnly = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool last = i + 1 >= args.size();
+        if (a == u"-P"_s) {
+            if (last || args[i + 1].isEmpty()) {
+                return fail(u"po -P podaj nazwę drukarki"_s);
+            }
+            request.printer = args[++i];
+        } else if (a.startsWith(u"-P"_s) && a.size() > 2) {
+            request.printer = a.mid(2);
+        } else if (a == u"--copies"_s || a.startsWith(u"--copies="_s)) {
+            if (a == u"--copies"_s && last) {
+                return fail(u"po --copies podaj liczbę kopii"_s);
+            }
+            const QString value = a == u"--copies"_s ? args[++i] : a.mid(9);
+            bool ok = false;
+            request.copies = value.toInt(&ok);
+            if (!ok || request.copies < 1 || request.copies > PrintRequest::kMaxCopies) {
+                return fail(
+                    u"liczba kopii musi być od 1 do %1, a jest „%2”"_s.arg(PrintRequest::kMaxCopies)
+                        .arg(value));
+            }
+        } else if (a == u"--text-only"_s) {
+            textOnly = true;
+        } else if (a.startsWith(u'-') && a != u"-"_s) {
+            return fail(u"nieznana opcja "_s + a + u" (zobacz: kwitomat print --help)"_s);
         } else if (haveInput) {
             return fail(u"podaj jeden plik wejściowy"_s);
         } else {
@@ -140,27 +275,51 @@ int runRender(const QStringList& args) {
             haveInput = true;
         }
     }
-    if (outputPath.isEmpty()) {
-        return fail(u"brak pliku wyjściowego: podaj -o WYJŚCIE.pdf"_s);
-    }
 
+    QByteArray pdf;
     try {
-        const RenderInput input = readRenderInput(readAll(inputPath));
-        const TransferFormState form(input.form);
-        const QStringList problems = renderProblems(input);
-        if (!problems.isEmpty()) {
-            for (const QString& p : problems) {
-                err(p + u'\n');
-            }
-            return kExitUsage;
+        QStringList problems;
+        std::optional<PrintJob> job = readCheckedJob(inputPath, problems);
+        if (!job) {
+            // One line, so that a script's log keeps the reason with the command.
+            return fail(problems.join(u"; "_s));
         }
-        const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-        PrintJob job = buildPrintJob(form, input.settings, words);
-        if (noQr) {
-            job.kodQr = false;
-        }
-        const QByteArray pdf = PdfGenerator().generate(job);
-        writeAtomically(outputPath, pdf);
+        job->textOnly = textOnly;
+        pdf = PdfGenerator().generate(*job);
+    } catch (const Error& e) {
+        return fail(e.text());
+    }
+    try {
+        request.title = u"Kwitomat"_s;
+        CupsPrinter cups;
+        const PrintedJob job = cups.print(pdf, request);
+        out(u"Wysłano do drukarki %1 (zadanie %2, kopie: %3)\n"_s.arg(job.printer.name)
+                .arg(job.id)
+                .arg(request.copies));
+    } catch (const Error& e) {
+        return fail(u"Błąd druku: "_s + e.text());
+    }
+    return 0;
+}
+
+int runTestPage(const QStringList& args) {
+    if (wantsHelp(args)) {
+        out(QString::fromUtf8(kTestPageHelp));
+        return 0;
+    }
+    PageArgs page;
+    if (const std::optional<int> code =
+            readPageArgs(args, u"test-page"_s, {u"--text-only"_s}, page)) {
+        return *code;
+    }
+    try {
+        // Without a file the defaults: reading a terminal that nobody types into would hang.
+        const RenderInput input =
+            page.inputPath.isEmpty() ? RenderInput{} : readRenderInput(readAll(page.inputPath));
+        // Only the calibration of the job is printed; the transfer is not checked.
+        PrintJob calibration = buildPrintJob(TransferFormState(input.form), input.settings, {});
+        calibration.textOnly = page.flags.contains(u"--text-only"_s);
+        writeAtomically(page.outputPath, PdfGenerator().generateTestPage(calibration));
     } catch (const Error& e) {
         return fail(e.text());
     }
@@ -234,6 +393,12 @@ int run(const QStringList& arguments) {
     const QStringList rest = args.mid(1);
     if (command == u"render"_s) {
         return runRender(rest);
+    }
+    if (command == u"print"_s) {
+        return runPrint(rest);
+    }
+    if (command == u"test-page"_s) {
+        return runTestPage(rest);
     }
     if (command == u"slownie"_s) {
         return runSlownie(rest);

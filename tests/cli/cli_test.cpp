@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qpdf/QPDFObjectHandle.hh>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -219,6 +220,82 @@ TEST(CliRender, RequiresAnOutputAndAReadableInput) {
     EXPECT_TRUE(r.err.contains(u"/nonexistent/in.json"_s));
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Text only: the same glyphs at the same places as the full page, with neither the form's
+// picture nor the payment code (whose caption would add glyphs the blank has no room for).
+TEST(CliRender, TextOnlyKeepsEveryGlyphOfTheFullPageAndDropsFormAndCode) {
+    QTemporaryDir dir;
+    const QString fullPath = dir.filePath(u"full.pdf"_s);
+    const QString textPath = dir.filePath(u"text.pdf"_s);
+    ASSERT_EQ(runKwitomat({u"render"_s, u"-o"_s, fullPath, u"--no-qr"_s}, kValidTransfer).exitCode,
+              0);
+    const CliRun r =
+        runKwitomat({u"render"_s, u"--text-only"_s, u"-o"_s, textPath}, kValidTransfer);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    pdftest::ParsedPdf full(readFile(fullPath));
+    pdftest::ParsedPdf text(readFile(textPath));
+    EXPECT_TRUE(full.page().getKey("/Resources").hasKey("/XObject"));
+    EXPECT_FALSE(text.page().getKey("/Resources").hasKey("/XObject"));
+    EXPECT_TRUE(pdftest::qrCodesOnPage(readFile(textPath)).isEmpty());
+    const auto fullGlyphs = full.glyphs();
+    const auto textGlyphs = text.glyphs();
+    ASSERT_GT(fullGlyphs.size(), 100U);
+    ASSERT_EQ(textGlyphs.size(), fullGlyphs.size());
+    for (std::size_t i = 0; i < fullGlyphs.size(); ++i) {
+        EXPECT_EQ(textGlyphs[i].x, fullGlyphs[i].x) << i;
+        EXPECT_EQ(textGlyphs[i].y, fullGlyphs[i].y) << i;
+        EXPECT_EQ(textGlyphs[i].size, fullGlyphs[i].size) << i;
+    }
+}
+
+// The test page follows the calibration it is given: moving shift_x by 10 template units moves
+// every mark and no ruler tick, so the line-drawing operators differ only in the marks.
+TEST(CliTestPage, WritesThePageWithTheGivenCalibration) {
+    QTemporaryDir dir;
+    const QString defaults = dir.filePath(u"a.pdf"_s);
+    const QString shifted = dir.filePath(u"b.pdf"_s);
+    const QString textOnly = dir.filePath(u"c.pdf"_s);
+    CliRun r = runKwitomat({u"test-page"_s, u"-o"_s, defaults});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = runKwitomat({u"test-page"_s, u"-"_s, u"-o"_s, shifted}, R"({"shift_x": 8})");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = runKwitomat({u"test-page"_s, u"-o"_s, textOnly, u"--text-only"_s});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    pdftest::ParsedPdf a(readFile(defaults));
+    pdftest::ParsedPdf b(readFile(shifted));
+    pdftest::ParsedPdf c(readFile(textOnly));
+    EXPECT_TRUE(a.page().getKey("/Resources").hasKey("/XObject"));
+    EXPECT_FALSE(c.page().getKey("/Resources").hasKey("/XObject"));
+    EXPECT_NE(a.contentStream(), b.contentStream());
+    // The ruler numbers do not move with the calibration.
+    const auto numbersA = a.glyphs();
+    const auto numbersB = b.glyphs();
+    ASSERT_EQ(numbersA.size(), numbersB.size());
+    for (std::size_t i = 0; i < numbersA.size(); ++i) {
+        EXPECT_EQ(numbersA[i].x, numbersB[i].x);
+    }
+}
+
+TEST(CliTestPage, RefusesBadCalibrationAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"t.pdf"_s);
+    for (const QByteArray& input :
+         {QByteArray(R"({"shift_x": 11})"), QByteArray(R"({"shift_x": "2"})"), QByteArray("{")}) {
+        const CliRun r = runKwitomat({u"test-page"_s, u"-"_s, u"-o"_s, out}, input);
+        EXPECT_EQ(r.exitCode, 2) << input.toStdString();
+        EXPECT_TRUE(r.err.startsWith(u"kwitomat: "_s)) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    EXPECT_EQ(runKwitomat({u"test-page"_s}).exitCode, 2);
+    EXPECT_EQ(runKwitomat({u"test-page"_s, u"-o"_s, out, u"--fit"_s}).exitCode, 2);
+}
+
 TEST(CliSlownie, PrintsTheWords) {
     const CliRun r = runKwitomat({u"slownie"_s, u"1234,56"_s});
     EXPECT_EQ(r.exitCode, 0);
@@ -277,7 +354,8 @@ TEST(CliIban, GroupsAndJudgesTheNumber) {
 TEST(CliHelp, EveryCommandExplainsItself) {
     for (const QStringList& args :
          {QStringList{u"--help"_s}, QStringList{u"render"_s, u"--help"_s},
-          QStringList{u"slownie"_s, u"--help"_s}, QStringList{u"iban"_s, u"--help"_s}}) {
+          QStringList{u"test-page"_s, u"--help"_s}, QStringList{u"slownie"_s, u"--help"_s},
+          QStringList{u"iban"_s, u"--help"_s}}) {
         const CliRun r = runKwitomat(args);
         EXPECT_EQ(r.exitCode, 0) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.out.startsWith(u"Użycie: kwitomat"_s)) << r.out.toStdString();

@@ -5,8 +5,8 @@
 #include "core/pdf/page_geometry.h"
 #include "core/pdf/pdf_generator.h"
 #include "core/pdf/test_page.h"
-#include "core/utils/error.h"
 #include "core/pdf_test_support.h"
+#include "core/utils/error.h"
 #include "support/core_application.h"
 #include "support/full_form_job.h"
 
