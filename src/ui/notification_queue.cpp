@@ -5,6 +5,10 @@ namespace kwitomat {
 NotificationQueue::NotificationQueue(QObject* parent) : QObject(parent) {
     m_durationTimer.setSingleShot(true);
     m_gapTimer.setSingleShot(true);
+    // Coarse timers may fire up to 5 % early, which cut a message short of its promised time
+    // and let the next one follow before the gap was over.
+    m_durationTimer.setTimerType(Qt::PreciseTimer);
+    m_gapTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_durationTimer, &QTimer::timeout, this, &NotificationQueue::hideCurrent);
     connect(&m_gapTimer, &QTimer::timeout, this, [this] {
         m_inGap = false;
