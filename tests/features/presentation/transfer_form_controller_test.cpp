@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,23 +433,30 @@ TEST_F(FormFixture, ALockedStoreNeverHoldsUpTypingAndGetsTheTypedDataLater) {
     const QString path = dir.filePath(u"settings.sqlite"_s);
     kwitomat::testing::RawDatabase other(path);
     other.exec(u"BEGIN IMMEDIATE"_s);
+    const QString before = stored(settings::kNazwa);
 
+    // Every try on a locked store waits for the lock, so typing stays quick only when the
+    // keystrokes after a failed save leave the store alone. The lock goes away half-way: a
+    // keystroke that still tried would now succeed and leave its text in the store at once.
     const QString typed = u"Jan Kowalski z Łodzi"_s;
-    QElapsedTimer clock;
-    clock.start();
-    for (qsizetype n = 1; n <= typed.size(); ++n) {
+    const qsizetype half = typed.size() / 2;
+    for (qsizetype n = 1; n <= half; ++n) {
         controller->editSenderNazwa(typed.left(n));
     }
-    // Twenty keystrokes, each waiting for the lock, took 100 s before and 4 s without the pause.
-    EXPECT_LT(clock.elapsed(), 3000);
+    other.exec(u"COMMIT"_s);
+    for (qsizetype n = half + 1; n <= typed.size(); ++n) {
+        controller->editSenderNazwa(typed.left(n));
+    }
+    EXPECT_EQ(stored(settings::kNazwa), before);
     EXPECT_EQ(controller->senderNazwa(), typed);
     ASSERT_EQ(notifications.size(), 1u);
     EXPECT_EQ(notifications[0].text,
               u"Błąd zapisu: błąd bazy ustawień: baza jest zajęta przez inny program"_s);
 
-    other.exec(u"COMMIT"_s);
+    // The paused save comes back by itself with everything typed meanwhile.
     EXPECT_TRUE(QTest::qWaitFor([&] { return stored(settings::kNazwa) == typed; }, 20000));
     EXPECT_EQ(controller->senderNazwa(), typed);
+    EXPECT_EQ(notifications.size(), 1u);
 }
 
 // --- calibration ---------------------------------------------------------------------------
