@@ -16,4 +16,10 @@ private:
     QString m_text;
 };
 
+// The text to show for any failure: ours as written, anything else as the library put it.
+inline QString errorText(const std::exception& e) {
+    const auto* error = dynamic_cast<const Error*>(&e);
+    return error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
+}
+
 } // namespace kwitomat

@@ -15,11 +15,6 @@ namespace kwitomat {
 
 namespace {
 
-QString errorText(const std::exception& e) {
-    const auto* error = dynamic_cast<const Error*>(&e);
-    return error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
-}
-
 void writeSystemClipboard(const QString& text) {
     // Without a GUI application there is no clipboard to write to.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {

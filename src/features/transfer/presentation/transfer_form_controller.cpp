@@ -12,17 +12,6 @@ namespace kwitomat {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString errorText(const std::exception& e) {
-    if (const auto* error = dynamic_cast<const Error*>(&e)) {
-        return error->text();
-    }
-    return QString::fromLocal8Bit(e.what());
-}
-
-} // namespace
-
 TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setInterval(kSaveRetryMs);
