@@ -29,6 +29,18 @@ qsizetype indexOf(const QList<PayeeModel>& book, const QString& alias) {
     return -1;
 }
 
+// Replaces the payee under the same alias in place, or appends it.
+void put(QList<PayeeModel>& book, const PayeeModel& payee) {
+    PayeeModel stored = payee;
+    stored.alias = payee.alias.toUpper();
+    const qsizetype at = indexOf(book, stored.alias);
+    if (at >= 0) {
+        book[at] = std::move(stored);
+    } else {
+        book.append(std::move(stored));
+    }
+}
+
 } // namespace
 
 QList<PayeeModel> readPayeeBook(const QByteArray& bytes, const QString& path) {
@@ -103,15 +115,23 @@ QList<PayeeModel> PayeeRepository::loadAll() {
 
 void PayeeRepository::save(const PayeeModel& payee) {
     loadAll();
-    PayeeModel stored = payee;
-    stored.alias = payee.alias.toUpper();
-    const qsizetype at = indexOf(*m_cache, stored.alias);
-    if (at >= 0) {
-        (*m_cache)[at] = std::move(stored);
-    } else {
-        m_cache->append(std::move(stored));
-    }
+    put(*m_cache, payee);
     persist();
+}
+
+void PayeeRepository::saveAll(const QList<PayeeModel>& payees) {
+    loadAll();
+    const QList<PayeeModel> before = *m_cache;
+    for (const PayeeModel& payee : payees) {
+        put(*m_cache, payee);
+    }
+    try {
+        persist();
+    } catch (...) {
+        // The whole batch or nothing: a failed write leaves no part of it waiting in memory.
+        m_cache = before;
+        throw;
+    }
 }
 
 void PayeeRepository::remove(const QString& alias) {

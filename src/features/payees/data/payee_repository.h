@@ -31,6 +31,9 @@ public:
     // Replaces the payee with the same alias (any letter case) in place, or appends it.
     // When the file cannot be written the cache keeps the change for the next write.
     void save(const PayeeModel& payee);
+    // Saves every payee as save() does, in one write. When the write fails the book stays as
+    // it was, in memory too.
+    void saveAll(const QList<PayeeModel>& payees);
     // Removes the payee under the alias (any letter case) and rewrites the file even when
     // nothing was removed.
     void remove(const QString& alias);

@@ -39,6 +39,11 @@ void PayeeNotifier::save(const PayeeModel& payee) {
     publish(m_repo.loadAll());
 }
 
+void PayeeNotifier::saveAll(const QList<PayeeModel>& payees) {
+    m_repo.saveAll(payees);
+    publish(m_repo.loadAll());
+}
+
 void PayeeNotifier::remove(const QString& alias) {
     m_repo.remove(alias);
     publish(m_repo.loadAll());

@@ -30,6 +30,8 @@ public:
     void loadAll();
     // Both throw kwitomat::Error and publish only after the file was written.
     void save(const PayeeModel& payee);
+    // The whole list in one write, or nothing at all.
+    void saveAll(const QList<PayeeModel>& payees);
     void remove(const QString& alias);
 
 signals:

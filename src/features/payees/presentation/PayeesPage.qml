@@ -11,7 +11,8 @@ import Kwitomat
 // own: the list follows every book the payee holder publishes.
 //
 // Keyboard: Ctrl+N adds, Ctrl+F searches, arrows pick a tile, Enter edits it, Delete asks to
-// delete it; Down in the search field moves into the listView.
+// delete it; Down in the search field moves into the listView. The "more" button beside the
+// plus exports and imports the book.
 AppPage {
     id: page
     objectName: "payeesPage"
@@ -19,6 +20,7 @@ AppPage {
 
     readonly property alias payees: bookModel
     readonly property alias list: listView
+    readonly property alias bookMenu: bookMenu
 
     PayeeListModel {
         id: bookModel
@@ -29,6 +31,10 @@ AppPage {
     }
 
     topBar.actions: [
+        PayeeBookMenu {
+            id: bookMenu
+            onOverlayClosed: listView.forceActiveFocus()
+        },
         ToolButton { // qmllint disable
             objectName: "addPayeeButton"
             width: 40
@@ -46,18 +52,20 @@ AppPage {
 
     Shortcut {
         sequences: [StandardKey.New] // qmllint disable unqualified
-        enabled: page.StackView.status === StackView.Active && !page._overlayOpen
+        enabled: page.StackView.status === StackView.Active && !page._anyOverlayOpen
         onActivated: page._showForm(null)
     }
     Shortcut {
         sequences: [StandardKey.Find] // qmllint disable unqualified
-        enabled: page.StackView.status === StackView.Active && !page._overlayOpen
+        enabled: page.StackView.status === StackView.Active && !page._anyOverlayOpen
                  && !bookModel.bookEmpty
         onActivated: searchInput.forceActiveFocus()
     }
 
-    // The sheet or the confirmation is up: the page's shortcuts wait.
+    // The sheet, the confirmation or anything of the import and export is up: the page's
+    // shortcuts wait.
     property bool _overlayOpen: false
+    readonly property bool _anyOverlayOpen: _overlayOpen || bookMenu.overlayOpen
 
     // Opens a fresh sheet for the payee (a map), or for a new payee when given null.
     function _showForm(payee) {

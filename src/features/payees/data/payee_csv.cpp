@@ -1,0 +1,109 @@
+#include "features/payees/data/payee_csv.h"
+
+#include "core/utils/csv.h"
+#include "core/utils/error.h"
+#include "core/utils/iban_validator.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat::payee_csv {
+
+namespace {
+
+using Member = QString PayeeModel::*;
+
+constexpr std::array<Member, 7> kMembers{
+    &PayeeModel::alias, &PayeeModel::odbiorca, &PayeeModel::odbiorcaCd, &PayeeModel::konto,
+    &PayeeModel::kwota, &PayeeModel::tytul,    &PayeeModel::tytulCd,
+};
+
+} // namespace
+
+QStringList columns() {
+    return {u"alias"_s, u"odbiorca"_s, u"odbiorcaCd"_s, u"konto"_s,
+            u"kwota"_s, u"tytul"_s,    u"tytulCd"_s};
+}
+
+QByteArray write(const QList<PayeeModel>& book) {
+    QList<QStringList> rows;
+    rows.reserve(book.size() + 1);
+    rows.append(columns());
+    for (const PayeeModel& payee : book) {
+        QStringList row;
+        for (const Member member : kMembers) {
+            row.append(payee.*member);
+        }
+        // Grouped digits stay text in a spreadsheet; 26 bare digits would turn into a rounded
+        // number. Reading the file back removes the spaces again.
+        row[3] = IbanValidator::format(payee.konto);
+        rows.append(row);
+    }
+    return csv::write(rows, u';', true);
+}
+
+QList<Row> read(const QByteArray& bytes) {
+    const csv::Table table = csv::read(bytes);
+    qsizetype headerAt = 0;
+    while (headerAt < table.records.size() && table.records.at(headerAt).isBlank()) {
+        ++headerAt;
+    }
+    if (headerAt == table.records.size()) {
+        throw Error(u"plik nie zawiera żadnego wiersza"_s);
+    }
+
+    const csv::Record& header = table.records.at(headerAt);
+    const QStringList known = columns();
+    // For every column of the file, the member it fills.
+    QList<Member> memberOf;
+    for (const QString& title : header.fields) {
+        const QString name = title.trimmed();
+        qsizetype index = -1;
+        for (qsizetype k = 0; k < known.size(); ++k) {
+            if (known.at(k).compare(name, Qt::CaseInsensitive) == 0) {
+                index = k;
+            }
+        }
+        if (index < 0) {
+            throw Error(u"wiersz %1: nieznana kolumna „%2” (znane: %3)"_s.arg(header.line)
+                            .arg(name, known.join(u", "_s)));
+        }
+        const Member member = kMembers.at(std::size_t(index));
+        if (memberOf.contains(member)) {
+            throw Error(u"wiersz %1: kolumna „%2” powtarza się"_s.arg(header.line).arg(name));
+        }
+        memberOf.append(member);
+    }
+    if (!memberOf.contains(&PayeeModel::alias)) {
+        throw Error(u"wiersz %1: brak kolumny „alias”"_s.arg(header.line));
+    }
+
+    QList<Row> out;
+    for (qsizetype r = headerAt + 1; r < table.records.size(); ++r) {
+        const csv::Record& record = table.records.at(r);
+        if (record.isBlank()) {
+            continue;
+        }
+        // Fields past the header's columns are allowed only when empty (a trailing separator).
+        bool extra = false;
+        for (qsizetype f = memberOf.size(); f < record.fields.size(); ++f) {
+            extra = extra || !record.fields.at(f).isEmpty();
+        }
+        Row row;
+        row.line = record.line;
+        if (extra) {
+            row.problem = u"więcej pól (%1) niż kolumn w nagłówku (%2)"_s.arg(record.fields.size())
+                              .arg(memberOf.size());
+            out.append(row);
+            continue;
+        }
+        for (qsizetype f = 0; f < memberOf.size() && f < record.fields.size(); ++f) {
+            row.payee.*memberOf.at(f) = record.fields.at(f);
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+} // namespace kwitomat::payee_csv

@@ -1,0 +1,164 @@
+#include "features/payees/presentation/payee_exchange_controller.h"
+
+#include "core/utils/error.h"
+#include "core/utils/whole_file.h"
+#include "features/payees/data/payee_csv.h"
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/domain/payee_notifier.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+namespace {
+
+QString localPath(const QUrl& file) {
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+
+// Everything but the alias, so a replacement shows each text that would change.
+QString describe(const PayeeModel& payee) {
+    QStringList parts;
+    for (const QString& part :
+         {payee.odbiorca, payee.odbiorcaCd, payee.konto, payee.kwota, payee.tytul, payee.tytulCd}) {
+        if (!part.isEmpty()) {
+            parts.append(part);
+        }
+    }
+    return parts.join(u" · "_s);
+}
+
+} // namespace
+
+PayeeExchangeController::PayeeExchangeController(QObject* parent)
+    : QObject(parent), m_documents(&PayeeRepository::defaultDocumentsDir) {}
+
+QObject* PayeeExchangeController::payeeNotifierObject() const {
+    return m_notifier;
+}
+
+void PayeeExchangeController::setPayeeNotifierObject(QObject* notifier) {
+    setPayeeNotifier(qobject_cast<PayeeNotifier*>(notifier));
+}
+
+void PayeeExchangeController::setPayeeNotifier(PayeeNotifier* notifier) {
+    if (m_notifier == notifier) {
+        return;
+    }
+    m_notifier = notifier;
+    emit payeeNotifierChanged();
+}
+
+QUrl PayeeExchangeController::documentsFolder() const {
+    const QString dir = m_documents ? m_documents() : QString();
+    return dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir);
+}
+
+QUrl PayeeExchangeController::suggestedExportFile() const {
+    const QString dir = m_documents ? m_documents() : QString();
+    return dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir + u"/baza_adresowa.csv"_s);
+}
+
+QVariantList PayeeExchangeController::addedRows() const {
+    QVariantList rows;
+    for (const PayeeModel& payee : m_plan.added) {
+        rows.append(QVariantMap{{u"alias"_s, payee.alias}, {u"details"_s, describe(payee)}});
+    }
+    return rows;
+}
+
+QVariantList PayeeExchangeController::replacedRows() const {
+    QVariantList rows;
+    for (const PayeeImportPlan::Replacement& r : m_plan.replaced) {
+        rows.append(QVariantMap{{u"alias"_s, r.after.alias},
+                                {u"before"_s, describe(r.before)},
+                                {u"after"_s, describe(r.after)}});
+    }
+    return rows;
+}
+
+QString PayeeExchangeController::summary() const {
+    if (!m_planned) {
+        return {};
+    }
+    if (!m_plan.problems.isEmpty()) {
+        return u"Nic nie zostanie zaimportowane: popraw plik i spróbuj ponownie."_s;
+    }
+    QString text = u"Nowi: %1 · Zastąpieni: %2 · Bez zmian: %3"_s.arg(m_plan.added.size())
+                       .arg(m_plan.replaced.size())
+                       .arg(m_plan.unchanged);
+    if (!m_plan.canApply()) {
+        text += u"\nBaza ma już wszystkich odbiorców z tego pliku."_s;
+    }
+    return text;
+}
+
+bool PayeeExchangeController::exportTo(const QUrl& file) {
+    const QString path = localPath(file);
+    try {
+        if (m_notifier == nullptr) {
+            throw Error(u"brak bazy odbiorców"_s);
+        }
+        writeWholeFile(path, payee_csv::write(m_notifier->repository().loadAll()));
+    } catch (const std::exception& e) {
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        return false;
+    }
+    emit notificationRequested(u"Baza wyeksportowana: "_s + QDir::toNativeSeparators(path),
+                               kNotificationMs, false);
+    return true;
+}
+
+void PayeeExchangeController::prepareImport(const QUrl& file) {
+    const QString path = localPath(file);
+    const QString name = QFileInfo(path).fileName();
+    try {
+        if (m_notifier == nullptr) {
+            throw Error(u"brak bazy odbiorców"_s);
+        }
+        // The book as stored, not as last published: a damaged book file stops the import
+        // here instead of every payee showing up as new.
+        const QList<PayeeModel> book = m_notifier->repository().loadAll();
+        setPlan(true, name, planPayeeImport(book, readWholeFile(path), path));
+    } catch (const std::exception& e) {
+        PayeeImportPlan failed;
+        failed.problems.append(errorText(e));
+        setPlan(true, name, std::move(failed));
+    }
+}
+
+bool PayeeExchangeController::confirmImport() {
+    if (!canConfirm() || m_notifier == nullptr) {
+        return false;
+    }
+    const PayeeImportPlan plan = m_plan;
+    try {
+        m_notifier->saveAll(plan.changes());
+    } catch (const std::exception& e) {
+        setPlan(false, {}, {});
+        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        return false;
+    }
+    setPlan(false, {}, {});
+    emit notificationRequested(
+        u"Zaimportowano odbiorców — nowi: %1, zastąpieni: %2"_s.arg(plan.added.size())
+            .arg(plan.replaced.size()),
+        kNotificationMs, false);
+    return true;
+}
+
+void PayeeExchangeController::cancelImport() {
+    setPlan(false, {}, {});
+}
+
+void PayeeExchangeController::setPlan(bool planned, const QString& source, PayeeImportPlan plan) {
+    m_planned = planned;
+    m_sourceName = source;
+    m_plan = std::move(plan);
+    emit planChanged();
+}
+
+} // namespace kwitomat

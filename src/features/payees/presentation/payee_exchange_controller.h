@@ -1,0 +1,94 @@
+#pragma once
+
+#include "features/payees/presentation/payee_import.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQmlIntegration>
+#include <functional>
+
+namespace kwitomat {
+
+class PayeeNotifier;
+
+// Behind the payee page's menu: exports the book to a spreadsheet file and imports payees from
+// such a file or from another book file. An import is first only planned; the page shows the
+// plan (who is added, whose data would be replaced, what is wrong) and the book changes only on
+// confirmImport(), in one write. Outcomes come back as notifications.
+class PayeeExchangeController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The PayeeNotifier of the book (QML: PayeeState).
+    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifierObject NOTIFY
+                   payeeNotifierChanged)
+    // Where the file dialogs open, and the name an export suggests there.
+    Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    Q_PROPERTY(QUrl suggestedExportFile READ suggestedExportFile CONSTANT)
+
+    // The plan waiting for confirmation; planned is false when there is none.
+    Q_PROPERTY(bool planned READ planned NOTIFY planChanged)
+    Q_PROPERTY(QString sourceName READ sourceName NOTIFY planChanged)
+    // {alias, details} of every payee that would be added.
+    Q_PROPERTY(QVariantList addedRows READ addedRows NOTIFY planChanged)
+    // {alias, before, after}: the payee's texts now and from the file.
+    Q_PROPERTY(QVariantList replacedRows READ replacedRows NOTIFY planChanged)
+    Q_PROPERTY(int unchangedCount READ unchangedCount NOTIFY planChanged)
+    Q_PROPERTY(QStringList problems READ problems NOTIFY planChanged)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY planChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY planChanged)
+
+public:
+    static constexpr int kNotificationMs = 4000;
+
+    using DocumentsFolder = std::function<QString()>;
+
+    explicit PayeeExchangeController(QObject* parent = nullptr);
+
+    QObject* payeeNotifierObject() const;
+    void setPayeeNotifierObject(QObject* notifier);
+    void setPayeeNotifier(PayeeNotifier* notifier);
+    // The user's Documents folder unless replaced (tests).
+    void setDocumentsFolder(DocumentsFolder folder) { m_documents = std::move(folder); }
+
+    QUrl documentsFolder() const;
+    QUrl suggestedExportFile() const;
+
+    bool planned() const { return m_planned; }
+    const QString& sourceName() const { return m_sourceName; }
+    QVariantList addedRows() const;
+    QVariantList replacedRows() const;
+    int unchangedCount() const { return m_plan.unchanged; }
+    const QStringList& problems() const { return m_plan.problems; }
+    bool canConfirm() const { return m_planned && m_plan.canApply(); }
+    QString summary() const;
+    const PayeeImportPlan& plan() const { return m_plan; }
+
+    // Writes the whole book as a spreadsheet file (atomically). Returns whether it was written.
+    Q_INVOKABLE bool exportTo(const QUrl& file);
+    // Reads the file and plans the import; a file that cannot be used is a plan with a problem.
+    Q_INVOKABLE void prepareImport(const QUrl& file);
+    // Saves the planned payees in one write. Returns whether the book changed; a failed write
+    // leaves the book as it was and reports the error.
+    Q_INVOKABLE bool confirmImport();
+    Q_INVOKABLE void cancelImport();
+
+signals:
+    void payeeNotifierChanged();
+    void planChanged();
+    void notificationRequested(const QString& text, int durationMs, bool isError);
+
+private:
+    void setPlan(bool planned, const QString& source, PayeeImportPlan plan);
+
+    QPointer<PayeeNotifier> m_notifier;
+    DocumentsFolder m_documents;
+    bool m_planned = false;
+    QString m_sourceName;
+    PayeeImportPlan m_plan;
+};
+
+} // namespace kwitomat

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/payees/data/payee_model.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kwitomat {
+
+// What importing a file would do to the book, worked out before anything changes, so the user
+// sees it and confirms.
+struct PayeeImportPlan {
+    struct Replacement {
+        PayeeModel before; // as in the book
+        PayeeModel after;  // as in the file
+    };
+
+    QList<PayeeModel> added; // aliases new to the book, in the file's order
+    QList<Replacement> replaced;
+    int unchanged = 0; // payees the book already holds exactly so
+    // Bad rows, or a file that cannot be used at all; any of them and nothing is imported.
+    QStringList problems;
+
+    // Something to import and nothing wrong.
+    [[nodiscard]] bool canApply() const;
+    // What to save: the added payees, then the replacements, each as the file has it.
+    [[nodiscard]] QList<PayeeModel> changes() const;
+};
+
+// Reads a payee spreadsheet (payee_csv) or another book file ("baza_adresowa.json"; told apart
+// by its content, a JSON object) and compares it with the book. Every payee must pass the
+// payee sheet's checks and is stored as the sheet would store it; a spreadsheet that names an
+// alias twice is a bad row, since one of the two would be lost unseen.
+// fileName only names a book file in messages.
+PayeeImportPlan planPayeeImport(const QList<PayeeModel>& book, const QByteArray& bytes,
+                                const QString& fileName);
+
+} // namespace kwitomat

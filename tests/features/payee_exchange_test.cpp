@@ -1,0 +1,248 @@
+#include "features/payees/data/payee_model.h"
+#include "features/payees/data/payee_repository.h"
+#include "features/payees/presentation/payee_import.h"
+#include "features/payees/domain/payee_notifier.h"
+#include "features/payees/presentation/payee_exchange_controller.h"
+#include "store_fixture.h"
+#include "support/qt_printers.h"
+
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+using kwitomat::PayeeExchangeController;
+using kwitomat::PayeeModel;
+using kwitomat::PayeeNotifier;
+using kwitomat::PayeeRepository;
+using kwitomat::testing::StoreFixture;
+
+namespace {
+
+using Book = QList<PayeeModel>;
+
+const QString kKonto = u"61109010140000071219812874"_s;
+
+// The book every import below starts from.
+const Book kBook = {
+    {u"CZYNSZ"_s, u"Spółdzielnia „Zorza”"_s, u"ul. Polna 1; Łódź"_s, kKonto, u"1250,00"_s,
+     u"Czynsz \"lokal 4\""_s, u""_s},
+    {u"PRĄD"_s, u"Energa"_s, u""_s, u""_s, u""_s, u"Prąd"_s, u""_s},
+};
+
+struct Notification {
+    QString text;
+    bool isError;
+};
+
+class PayeeExchange : public StoreFixture {
+protected:
+    void SetUp() override {
+        QDir().mkpath(documentsDir());
+        PayeeRepository seed{[this] { return documentsDir(); }};
+        seed.saveAll(kBook);
+        bookBefore = readBytes(bookPath());
+        notifier.loadAll();
+        controller.setPayeeNotifier(&notifier);
+        controller.setDocumentsFolder([this] { return documentsDir(); });
+        QObject::connect(&controller, &PayeeExchangeController::notificationRequested,
+                         [this](const QString& text, int, bool isError) {
+                             notes.append({text, isError});
+                         });
+    }
+
+    // Writes the file to import and plans it.
+    void plan(const QByteArray& bytes, const QString& name = u"odbiorcy.csv"_s) {
+        writeBytes(path(name), bytes);
+        controller.prepareImport(QUrl::fromLocalFile(path(name)));
+    }
+
+    Book stored() const {
+        return PayeeRepository([this] { return documentsDir(); }).loadAll();
+    }
+
+    PayeeRepository repo{[this] { return documentsDir(); }};
+    PayeeNotifier notifier{repo};
+    PayeeExchangeController controller;
+    QByteArray bookBefore;
+    QList<Notification> notes;
+};
+
+TEST_F(PayeeExchange, ExportIsASemicolonSpreadsheetWithAByteOrderMark) {
+    ASSERT_TRUE(controller.exportTo(controller.suggestedExportFile()));
+    EXPECT_EQ(controller.suggestedExportFile(),
+              QUrl::fromLocalFile(documentsDir() + u"/baza_adresowa.csv"_s));
+    EXPECT_EQ(readBytes(documentsDir() + u"/baza_adresowa.csv"_s),
+              "\xEF\xBB\xBF"
+              "alias;odbiorca;odbiorcaCd;konto;kwota;tytul;tytulCd\r\n"
+              "CZYNSZ;Spółdzielnia „Zorza”;\"ul. Polna 1; Łódź\";"
+              "6110 9010 1400 0007 1219 8128 74;1250,00;\"Czynsz \"\"lokal 4\"\"\";\r\n"
+              "PRĄD;Energa;;;;Prąd;\r\n");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_FALSE(notes.first().isError);
+    EXPECT_TRUE(notes.first().text.startsWith(u"Baza wyeksportowana: "_s));
+}
+
+TEST_F(PayeeExchange, ExportThenImportIntoAnEmptyBookGivesTheSameBook) {
+    ASSERT_TRUE(controller.exportTo(QUrl::fromLocalFile(path(u"eksport.csv"_s))));
+    ASSERT_TRUE(QFile::remove(bookPath()));
+
+    PayeeRepository emptyRepo{[this] { return documentsDir(); }};
+    PayeeNotifier emptyBook{emptyRepo};
+    emptyBook.loadAll();
+    ASSERT_TRUE(emptyBook.state().isEmpty());
+    controller.setPayeeNotifier(&emptyBook);
+    controller.prepareImport(QUrl::fromLocalFile(path(u"eksport.csv"_s)));
+    EXPECT_EQ(controller.plan().added.size(), 2);
+    ASSERT_TRUE(controller.confirmImport());
+    EXPECT_EQ(emptyBook.state(), kBook);
+    EXPECT_EQ(readBytes(bookPath()), bookBefore) << "the very same book file";
+}
+
+TEST_F(PayeeExchange, APlanShowsNewReplacedAndUnchangedPayeesBeforeAnythingChanges) {
+    // Columns in another order and letter case, commas, a field over two lines, blank rows.
+    plan("Konto,ALIAS,odbiorca,tytul\r\n" + kKonto.toUtf8() +
+         ",nowy,Nowy odbiorca,\"Opłata\r\nroczna\"\r\n"
+         ",,,\r\n"
+         ",prąd,Energa,Prąd\r\n"
+         "PL" +
+         kKonto.toUtf8() + ",czynsz,Spółdzielnia,Czynsz\r\n");
+    ASSERT_TRUE(controller.planned());
+    EXPECT_TRUE(controller.problems().isEmpty()) << controller.problems().join(u'\n').toStdString();
+    EXPECT_TRUE(controller.canConfirm());
+    EXPECT_EQ(controller.sourceName(), u"odbiorcy.csv"_s);
+
+    const PayeeModel nowy{u"NOWY"_s, u"Nowy odbiorca"_s, {}, kKonto, {}, u"Opłata\nroczna"_s, {}};
+    EXPECT_EQ(controller.plan().added, Book{nowy});
+    EXPECT_EQ(controller.plan().unchanged, 1);
+    ASSERT_EQ(controller.plan().replaced.size(), 1);
+    EXPECT_EQ(controller.plan().replaced.first().before, kBook.first());
+    const PayeeModel czynsz{u"CZYNSZ"_s, u"Spółdzielnia"_s, {}, u"PL"_s + kKonto,
+                            {},          u"Czynsz"_s,       {}};
+    EXPECT_EQ(controller.plan().replaced.first().after, czynsz);
+    EXPECT_EQ(controller.summary(), u"Nowi: 1 · Zastąpieni: 1 · Bez zmian: 1"_s);
+    const QVariantMap replacedRow = controller.replacedRows().first().toMap();
+    EXPECT_EQ(replacedRow.value(u"alias"_s), u"CZYNSZ"_s);
+    EXPECT_EQ(replacedRow.value(u"before"_s), u"Spółdzielnia „Zorza” · ul. Polna 1; Łódź · "_s +
+                                                  kKonto + u" · 1250,00 · Czynsz \"lokal 4\""_s);
+    EXPECT_EQ(readBytes(bookPath()), bookBefore) << "planning writes nothing";
+
+    controller.cancelImport();
+    EXPECT_FALSE(controller.planned());
+    EXPECT_FALSE(controller.confirmImport()) << "nothing left to confirm after cancelling";
+    EXPECT_EQ(readBytes(bookPath()), bookBefore);
+    EXPECT_EQ(notifier.state(), kBook);
+
+    plan(readBytes(path(u"odbiorcy.csv"_s)));
+    ASSERT_TRUE(controller.confirmImport());
+    EXPECT_FALSE(controller.planned());
+    const Book expected = {czynsz, kBook.at(1), nowy};
+    EXPECT_EQ(stored(), expected) << "replaced in place, new ones appended";
+    EXPECT_EQ(notifier.state(), expected);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.first().text, u"Zaimportowano odbiorców — nowi: 1, zastąpieni: 1"_s);
+}
+
+TEST_F(PayeeExchange, BadRowsAreAllNamedByLineAndNothingIsImported) {
+    plan("alias;odbiorca;konto\n"
+         "DOBRY;ok;\n"
+         ";bez aliasu;\n"
+         "ZLE KONTO;x;12 34\n"
+         "\"DWIE\nLINIE\";x;\n"
+         "dobry;drugi raz;\n"
+         "NADMIAR;x;;cos\n"
+         "PUSTE POLA;x;;;\n");
+    EXPECT_EQ(controller.problems(), (QStringList{
+                                         u"wiersz 3: Alias jest wymagany"_s,
+                                         u"wiersz 4: Nieprawidłowy numer konta"_s,
+                                         u"wiersz 7: alias „DOBRY” był już w wierszu 2"_s,
+                                         u"wiersz 8: więcej pól (4) niż kolumn w nagłówku (3)"_s,
+                                     }));
+    EXPECT_FALSE(controller.canConfirm());
+    EXPECT_EQ(controller.summary(),
+              u"Nic nie zostanie zaimportowane: popraw plik i spróbuj ponownie."_s);
+    EXPECT_FALSE(controller.confirmImport());
+    EXPECT_EQ(readBytes(bookPath()), bookBefore);
+    EXPECT_EQ(notifier.state(), kBook);
+}
+
+TEST_F(PayeeExchange, AFileThatCannotBeUsedIsRefusedWithItsReason) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"alias;odbiorca\nA;\"bez końca\n", u"wiersz 2: cudzysłów"_s},
+        {"alias;nazwisko\nA;x\n", u"wiersz 1: nieznana kolumna „nazwisko”"_s},
+        {"odbiorca;konto\nx;\n", u"brak kolumny „alias”"_s},
+        {"alias;alias\nA;B\n", u"kolumna „alias” powtarza się"_s},
+        {"alias;odbiorca\nA;\xB3\xF3\xBF\n", u"UTF-8"_s},
+        {"", u"plik nie zawiera żadnego wiersza"_s},
+        {"alias;odbiorca\r\n", u"plik nie zawiera żadnego odbiorcy"_s},
+        {R"({"A":{"odbiorca":"x"})", u"nie zawiera poprawnego JSON"_s},
+        {R"({"A":{"konto":61109010140000071219812874}})", u"pole „konto” nie jest tekstem"_s},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        plan(bytes);
+        ASSERT_EQ(controller.problems().size(), 1);
+        EXPECT_TRUE(controller.problems().first().contains(reason))
+            << controller.problems().first().toStdString();
+        EXPECT_FALSE(controller.confirmImport());
+    }
+    controller.prepareImport(QUrl::fromLocalFile(path(u"nie_ma.csv"_s)));
+    ASSERT_EQ(controller.problems().size(), 1);
+    EXPECT_TRUE(controller.problems().first().startsWith(u"nie można odczytać pliku"_s));
+    EXPECT_EQ(readBytes(bookPath()), bookBefore);
+}
+
+TEST_F(PayeeExchange, AnotherBookFileIsImportedByTheBookRules) {
+    // Written by an older version: a two-line name in one member, lower-case aliases.
+    plan(
+        R"({"prąd":{"odbiorca":"Energa\nGdańsk","tytul":"Prąd","konto":"PL 6110 9010 1400 0007 1219 8128 74"},"woda":{"odbiorca":"Wodociągi"}})",
+        u"baza_adresowa.json"_s);
+    EXPECT_TRUE(controller.problems().isEmpty()) << controller.problems().join(u'\n').toStdString();
+    EXPECT_EQ(controller.plan().added, (Book{{u"WODA"_s, u"Wodociągi"_s, {}, {}, {}, {}, {}}}));
+    ASSERT_EQ(controller.plan().replaced.size(), 1);
+    EXPECT_EQ(
+        controller.plan().replaced.first().after,
+        (PayeeModel{u"PRĄD"_s, u"Energa"_s, u"Gdańsk"_s, u"PL"_s + kKonto, {}, u"Prąd"_s, {}}));
+
+    plan(R"({"":{"odbiorca":"x"}})", u"baza_adresowa.json"_s);
+    EXPECT_EQ(controller.problems(), QStringList{u"odbiorca „”: Alias jest wymagany"_s});
+    plan("[]", u"baza_adresowa.json"_s);
+    ASSERT_EQ(controller.problems().size(), 1);
+    EXPECT_TRUE(controller.problems().first().contains(u"nie zawiera obiektu JSON"_s));
+}
+
+TEST_F(PayeeExchange, ABookThatCannotBeReadIsNeitherImportedIntoNorExported) {
+    writeBytes(bookPath(), "{uszkodzony");
+    PayeeRepository damagedRepo{[this] { return documentsDir(); }};
+    PayeeNotifier damaged{damagedRepo};
+    controller.setPayeeNotifier(&damaged);
+    plan("alias\nNOWY\n");
+    ASSERT_EQ(controller.problems().size(), 1);
+    EXPECT_TRUE(controller.problems().first().contains(u"nie zawiera poprawnego JSON"_s));
+    EXPECT_FALSE(controller.exportTo(QUrl::fromLocalFile(path(u"eksport.csv"_s))));
+    EXPECT_FALSE(QFile::exists(path(u"eksport.csv"_s)));
+    EXPECT_EQ(readBytes(bookPath()), "{uszkodzony");
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_TRUE(notes.last().isError);
+}
+
+TEST_F(PayeeExchange, AFailedWriteLeavesTheBookAsItWasInMemoryToo) {
+    plan("alias;odbiorca\nNOWY;x\nPRĄD;inna\n");
+    ASSERT_TRUE(controller.canConfirm());
+    // a folder in the file's place makes the rename fail
+    ASSERT_TRUE(QFile::rename(bookPath(), path(u"odlozony.json"_s)));
+    ASSERT_TRUE(QDir().mkpath(bookPath() + u"/zajete"_s));
+    EXPECT_FALSE(controller.confirmImport());
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().isError);
+    EXPECT_TRUE(notes.first().text.startsWith(u"Błąd zapisu: "_s));
+    EXPECT_EQ(notifier.state(), kBook);
+
+    ASSERT_TRUE(QDir(bookPath()).removeRecursively());
+    ASSERT_TRUE(QFile::rename(path(u"odlozony.json"_s), bookPath()));
+    notifier.remove(u"NIKT"_s);
+    EXPECT_EQ(stored(), kBook) << "the failed import does not ride along with the next write";
+
+    EXPECT_FALSE(controller.exportTo(QUrl::fromLocalFile(path(u"brak/folderu/x.csv"_s))));
+    EXPECT_TRUE(notes.last().isError);
+}
+
+} // namespace
