@@ -1,0 +1,57 @@
+#include "features/transfer/domain/payment_booklet.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat::booklet {
+
+QString monthName(int month) {
+    static const std::array<QString, 12> names{
+        u"styczeń"_s, u"luty"_s,     u"marzec"_s,   u"kwiecień"_s,    u"maj"_s,      u"czerwiec"_s,
+        u"lipiec"_s,  u"sierpień"_s, u"wrzesień"_s, u"październik"_s, u"listopad"_s, u"grudzień"_s,
+    };
+    if (month < 1 || month > 12) {
+        return {};
+    }
+    return names.at(std::size_t(month - 1));
+}
+
+QList<Month> months(Month first, int count) {
+    const int n = std::clamp(count, kMinMonths, kMaxMonths);
+    QList<Month> out;
+    out.reserve(n);
+    // Months counted from year 0 make the year end an ordinary division.
+    const int start = first.year * 12 + (first.month - 1);
+    for (int i = 0; i < n; ++i) {
+        out.append({(start + i) / 12, (start + i) % 12 + 1});
+    }
+    return out;
+}
+
+QString title(const QString& pattern, Month month) {
+    QString out = pattern;
+    const QString name = monthName(month.month);
+    QString capitalised = name;
+    if (!capitalised.isEmpty()) {
+        capitalised[0] = capitalised[0].toUpper();
+    }
+    out.replace(u"{miesiąc}"_s, name);
+    out.replace(u"{miesiac}"_s, name);
+    out.replace(u"{Miesiąc}"_s, capitalised);
+    out.replace(u"{Miesiac}"_s, capitalised);
+    out.replace(u"{rok}"_s, QString::number(month.year));
+    return out;
+}
+
+QList<TransferFormState> transfers(const TransferFormState& form, const QString& pattern,
+                                   Month first, int count) {
+    QList<TransferFormState> out;
+    for (const Month m : months(first, count)) {
+        out.append(form.copyWith({.tytul1 = title(pattern, m), .tytul2 = title(form.tytul2(), m)}));
+    }
+    return out;
+}
+
+} // namespace kwitomat::booklet
