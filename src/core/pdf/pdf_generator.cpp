@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtGlobal>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,25 +83,35 @@ PdfGenerator::Loaded PdfGenerator::load(bool withForm) {
 }
 
 QByteArray PdfGenerator::generate(const PrintJob& job) {
-    std::vector<GlyphBox> boxes = layoutPage(job);
-    std::optional<PaymentQrBlock> qr;
-    // The code is printed with the form, not onto a blank that has no room reserved for it.
-    if (!job.textOnly) {
-        qr = layoutPaymentQr(job);
+    return generate(std::vector<PrintJob>{job});
+}
+
+QByteArray PdfGenerator::generate(const std::vector<PrintJob>& jobs) {
+    if (jobs.empty()) {
+        throw Error(u"Brak przelewów do wydruku."_s);
     }
-    if (qr) {
-        boxes.insert(boxes.end(), qr->caption.begin(), qr->caption.end());
-    }
-    const Loaded loaded = load(!job.textOnly);
+    const bool anyForm = std::ranges::any_of(jobs, [](const PrintJob& j) { return !j.textOnly; });
+    const Loaded loaded = load(anyForm);
     PdfDocument document(loaded.font);
-    PdfPage& page = document.addPage();
-    if (loaded.form) {
-        page.drawImage(*loaded.form);
+    for (const PrintJob& job : jobs) {
+        std::vector<GlyphBox> boxes = layoutPage(job);
+        std::optional<PaymentQrBlock> qr;
+        // The code is printed with the form, not onto a blank that has no room reserved for it.
+        if (!job.textOnly) {
+            qr = layoutPaymentQr(job);
+        }
+        if (qr) {
+            boxes.insert(boxes.end(), qr->caption.begin(), qr->caption.end());
+        }
+        PdfPage& page = document.addPage();
+        if (!job.textOnly) {
+            page.drawImage(*loaded.form);
+        }
+        if (qr) {
+            page.drawModules(std::move(qr->symbol));
+        }
+        page.drawGlyphs(std::move(boxes));
     }
-    if (qr) {
-        page.drawModules(std::move(qr->symbol));
-    }
-    page.drawGlyphs(std::move(boxes));
     return document.write();
 }
 

@@ -9,11 +9,12 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace kwitomat {
 
-// Turns a print job into the bytes of a one-page PDF: the blank form with the job's values in
-// its cells. The print font and the blank-form image are read on the first document and kept
+// Turns print jobs into the bytes of a PDF, one page a job: the blank form with the job's values
+// in its cells. The print font and the blank-form image are read on the first document and kept
 // for the generator's life; a failed read keeps nothing, so the next document tries again.
 // One generator may serve several threads at once.
 class PdfGenerator {
@@ -35,6 +36,9 @@ public:
     // A text-only job gets every glyph where the full page has it, without the form image
     // (which it does not need) and without the payment code.
     QByteArray generate(const PrintJob& job);
+    // One page a job, in order, in one document (each page text-only or not as its job asks);
+    // also throws Error for an empty list.
+    QByteArray generate(const std::vector<PrintJob>& jobs);
     // The calibration test page (test_page.h) with the job's calibration; the job's transfer is
     // not printed. Over the form image unless the job is text-only. Throws like generate().
     QByteArray generateTestPage(const PrintJob& calibration);

@@ -6,13 +6,20 @@ namespace kwitomat {
 
 QByteArray PdfWriter::write(const std::vector<GlyphBox>& boxes, const PdfFont& font,
                             const PdfImage& image, const std::vector<ModuleGrid>& grids) {
+    return writePages({PdfPageContent{boxes, grids}}, font, image);
+}
+
+QByteArray PdfWriter::writePages(const std::vector<PdfPageContent>& pages, const PdfFont& font,
+                                 const PdfImage& image) {
     PdfDocument document(font);
-    PdfPage& page = document.addPage();
-    page.drawImage(image);
-    for (const ModuleGrid& grid : grids) {
-        page.drawModules(grid);
+    for (const PdfPageContent& content : pages) {
+        PdfPage& page = document.addPage();
+        page.drawImage(image);
+        for (const ModuleGrid& grid : content.grids) {
+            page.drawModules(grid);
+        }
+        page.drawGlyphs(content.boxes);
     }
-    page.drawGlyphs(boxes);
     return document.write();
 }
 
