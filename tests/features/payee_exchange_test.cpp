@@ -4,6 +4,7 @@
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_exchange_controller.h"
 #include "store_fixture.h"
+#include "support/fifo.h"
 #include "support/qt_printers.h"
 
 #include <QUrl>
@@ -142,19 +143,22 @@ TEST_F(PayeeExchange, APlanShowsNewReplacedAndUnchangedPayeesBeforeAnythingChang
 }
 
 TEST_F(PayeeExchange, BadRowsAreAllNamedByLineAndNothingIsImported) {
-    plan("alias;odbiorca;konto\n"
-         "DOBRY;ok;\n"
+    plan(QByteArray("alias;odbiorca;konto\n"
+                    "DOBRY;ok;\n"
          ";bez aliasu;\n"
          "ZLE KONTO;x;12 34\n"
          "\"DWIE\nLINIE\";x;\n"
          "dobry;drugi raz;\n"
          "NADMIAR;x;;cos\n"
-         "PUSTE POLA;x;;;\n");
+                    "PUSTE POLA;x;;;\n") +
+         "DŁUGI;" + QByteArray(201, 'x') + ";\n");
     EXPECT_EQ(controller.problems(), (QStringList{
                                          u"wiersz 3: Alias jest wymagany"_s,
                                          u"wiersz 4: Nieprawidłowy numer konta"_s,
                                          u"wiersz 7: alias „DOBRY” był już w wierszu 2"_s,
                                          u"wiersz 8: więcej pól (4) niż kolumn w nagłówku (3)"_s,
+                                         u"wiersz 10: Pole „Nazwa odbiorcy (linia 1)” jest za "
+                                         u"długie (najwyżej 200 znaków)"_s,
                                      }));
     EXPECT_FALSE(controller.canConfirm());
     EXPECT_EQ(controller.summary(),
@@ -187,6 +191,17 @@ TEST_F(PayeeExchange, AFileThatCannotBeUsedIsRefusedWithItsReason) {
     controller.prepareImport(QUrl::fromLocalFile(path(u"nie_ma.csv"_s)));
     ASSERT_EQ(controller.problems().size(), 1);
     EXPECT_TRUE(controller.problems().first().startsWith(u"nie można odczytać pliku"_s));
+    // A pipe chosen in the file dialog is refused at once instead of freezing the window.
+    const QString fifo = path(u"potok.csv"_s);
+    kwitomat::testing::makeFifo(fifo);
+    const std::optional<QStringList> fromFifo =
+        kwitomat::testing::withoutBlockingOn(fifo, [&] {
+            controller.prepareImport(QUrl::fromLocalFile(fifo));
+            return controller.problems();
+        });
+    ASSERT_TRUE(fromFifo.has_value());
+    ASSERT_EQ(fromFifo->size(), 1);
+    EXPECT_TRUE(fromFifo->first().contains(u"to nie jest zwykły plik"_s));
     EXPECT_EQ(readBytes(bookPath()), bookBefore);
 }
 

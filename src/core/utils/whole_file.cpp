@@ -3,28 +3,11 @@
 #include "core/utils/error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace kwitomat {
-
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    const auto failed = [&] {
-        return Error(u"nie można odczytać pliku %1: %2"_s.arg(QDir::toNativeSeparators(path),
-                                                              file.errorString()));
-    };
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw failed();
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw failed();
-    }
-    return bytes;
-}
 
 void writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);

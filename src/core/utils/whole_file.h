@@ -5,9 +5,6 @@
 
 namespace kwitomat {
 
-// Reads a whole file. Throws kwitomat::Error naming the file when it cannot be read.
-QByteArray readWholeFile(const QString& path);
-
 // Writes a whole file beside its place and renames it over the old one, so a crash or a full
 // disk leaves the old file or the new one, never half of it. Throws kwitomat::Error naming the
 // file when it cannot be written; the old file then stays as it was.

@@ -1,6 +1,7 @@
 #include "features/payees/presentation/payee_exchange_controller.h"
 
 #include "core/utils/error.h"
+#include "core/utils/file_reader.h"
 #include "core/utils/whole_file.h"
 #include "features/payees/data/payee_csv.h"
 #include "features/payees/data/payee_repository.h"
@@ -14,6 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace kwitomat {
 
 namespace {
+
+// The same bound as the book itself: an import is never larger than a book could be.
+constexpr qint64 kMaxImportBytes = 32LL * 1024 * 1024;
 
 QString localPath(const QUrl& file) {
     return file.isLocalFile() ? file.toLocalFile() : file.toString();
@@ -122,7 +126,7 @@ void PayeeExchangeController::prepareImport(const QUrl& file) {
         // The book as stored, not as last published: a damaged book file stops the import
         // here instead of every payee showing up as new.
         const QList<PayeeModel> book = m_notifier->repository().loadAll();
-        setPlan(true, name, planPayeeImport(book, readWholeFile(path), path));
+        setPlan(true, name, planPayeeImport(book, readRegularFile(path, kMaxImportBytes), path));
     } catch (const std::exception& e) {
         PayeeImportPlan failed;
         failed.problems.append(errorText(e));

@@ -83,6 +83,25 @@ void PayeeFormController::setText(QString& field, const QString& text) {
     emit textsChanged();
 }
 
+QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
+    QStringList tooLong;
+    const std::pair<QString, const QString&> fields[] = {
+        {u"Alias"_s, texts.alias},
+        {u"Nazwa odbiorcy (linia 1)"_s, texts.odbiorca},
+        {u"Nazwa odbiorcy (linia 2)"_s, texts.odbiorcaCd},
+        {u"Numer konta"_s, texts.konto},
+        {u"Kwota"_s, texts.kwota},
+        {u"Tytułem (linia 1)"_s, texts.tytul},
+        {u"Tytułem (linia 2)"_s, texts.tytulCd},
+    };
+    for (const auto& [label, text] : fields) {
+        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
+            tooLong << message;
+        }
+    }
+    return tooLong;
+}
+
 bool PayeeFormController::save() {
     // Both checks run every time, so both messages can show at once.
     const QString aliasError = aliasMessage(m_texts.alias);
@@ -95,21 +114,7 @@ bool PayeeFormController::save() {
     if (!aliasError.isEmpty() || !kontoError.isEmpty()) {
         return false;
     }
-    QStringList tooLong;
-    const std::pair<QString, const QString&> texts[] = {
-        {u"Alias"_s, m_texts.alias},
-        {u"Nazwa odbiorcy (linia 1)"_s, m_texts.odbiorca},
-        {u"Nazwa odbiorcy (linia 2)"_s, m_texts.odbiorcaCd},
-        {u"Numer konta"_s, m_texts.konto},
-        {u"Kwota"_s, m_texts.kwota},
-        {u"Tytułem (linia 1)"_s, m_texts.tytul},
-        {u"Tytułem (linia 2)"_s, m_texts.tytulCd},
-    };
-    for (const auto& [label, text] : texts) {
-        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
-            tooLong << message;
-        }
-    }
+    const QStringList tooLong = lengthMessages(m_texts);
     if (!tooLong.isEmpty()) {
         emit notificationRequested(tooLong.join(u'\n'), kNotificationDurationMs, true);
         return false;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
@@ -51,6 +52,8 @@ public:
     // The field checks, each giving the message to show beneath its field or an empty text.
     static QString aliasMessage(const QString& alias);
     static QString kontoMessage(const QString& konto);
+    // One message for each text longer than a field may hold; empty when all fit.
+    static QStringList lengthMessages(const PayeeModel& texts);
     // The record as stored: every text trimmed, the alias upper-cased in full Unicode, the
     // account without any whitespace but otherwise as typed ("pl" stays lower-case).
     static PayeeModel buildPayee(const PayeeModel& typed);

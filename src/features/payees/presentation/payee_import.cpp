@@ -84,7 +84,7 @@ PayeeImportPlan planPayeeImport(const QList<PayeeModel>& book, const QByteArray&
             plan.problems.append(c.where + u": "_s + c.problem);
             continue;
         }
-        QStringList messages;
+        QStringList messages = PayeeFormController::lengthMessages(c.payee);
         for (const QString& m : {PayeeFormController::aliasMessage(c.payee.alias),
                                  PayeeFormController::kontoMessage(c.payee.konto)}) {
             if (!m.isEmpty()) {
