@@ -40,14 +40,6 @@ QString describe(const PayeeModel& payee) {
 PayeeExchangeController::PayeeExchangeController(QObject* parent)
     : QObject(parent), m_documents(&PayeeRepository::defaultDocumentsDir) {}
 
-QObject* PayeeExchangeController::payeeNotifierObject() const {
-    return m_notifier;
-}
-
-void PayeeExchangeController::setPayeeNotifierObject(QObject* notifier) {
-    setPayeeNotifier(qobject_cast<PayeeNotifier*>(notifier));
-}
-
 void PayeeExchangeController::setPayeeNotifier(PayeeNotifier* notifier) {
     if (m_notifier == notifier) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_import.h"
 
 #include <QObject>
@@ -13,8 +14,6 @@
 
 namespace kwitomat {
 
-class PayeeNotifier;
-
 // Behind the payee page's menu: exports the book to a spreadsheet file and imports payees from
 // such a file or from another book file. An import is first only planned; the page shows the
 // plan (who is added, whose data would be replaced, what is wrong) and the book changes only on
@@ -22,9 +21,9 @@ class PayeeNotifier;
 class PayeeExchangeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The PayeeNotifier of the book (QML: PayeeState).
-    Q_PROPERTY(QObject* payeeNotifier READ payeeNotifierObject WRITE setPayeeNotifierObject NOTIFY
-                   payeeNotifierChanged)
+    // The payee holder (QML: PayeeState).
+    Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
+                   NOTIFY payeeNotifierChanged)
     // Where the file dialogs open, and the name an export suggests there.
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
     Q_PROPERTY(QUrl suggestedExportFile READ suggestedExportFile CONSTANT)
@@ -48,8 +47,7 @@ public:
 
     explicit PayeeExchangeController(QObject* parent = nullptr);
 
-    QObject* payeeNotifierObject() const;
-    void setPayeeNotifierObject(QObject* notifier);
+    PayeeNotifier* payeeNotifier() const { return m_notifier; }
     void setPayeeNotifier(PayeeNotifier* notifier);
     // The user's Documents folder unless replaced (tests).
     void setDocumentsFolder(DocumentsFolder folder) { m_documents = std::move(folder); }

@@ -3,7 +3,7 @@
 #include "features/payees/presentation/payee_import.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_exchange_controller.h"
-#include "store_fixture.h"
+#include "features/store_fixture.h"
 #include "support/fifo.h"
 #include "support/qt_printers.h"
 
