@@ -177,7 +177,7 @@ TEST_F(PayeeExchange, AFileThatCannotBeUsedIsRefusedWithItsReason) {
         {"alias;odbiorca\nA;\xB3\xF3\xBF\n", u"UTF-8"_s},
         {"", u"plik nie zawiera żadnego wiersza"_s},
         {"alias;odbiorca\r\n", u"plik nie zawiera żadnego odbiorcy"_s},
-        {R"({"A":{"odbiorca":"x"})", u"nie zawiera poprawnego JSON"_s},
+        {R"({"A":{"odbiorca":"x"})", u"niepoprawny JSON"_s},
         {R"({"A":{"konto":61109010140000071219812874}})", u"pole „konto” nie jest tekstem"_s},
     };
     for (const auto& [bytes, reason] : cases) {
@@ -231,7 +231,7 @@ TEST_F(PayeeExchange, ABookThatCannotBeReadIsNeitherImportedIntoNorExported) {
     controller.setPayeeNotifier(&damaged);
     plan("alias\nNOWY\n");
     ASSERT_EQ(controller.problems().size(), 1);
-    EXPECT_TRUE(controller.problems().first().contains(u"nie zawiera poprawnego JSON"_s));
+    EXPECT_TRUE(controller.problems().first().contains(u"niepoprawny JSON"_s));
     EXPECT_FALSE(controller.exportTo(QUrl::fromLocalFile(path(u"eksport.csv"_s))));
     EXPECT_FALSE(QFile::exists(path(u"eksport.csv"_s)));
     EXPECT_EQ(readBytes(bookPath()), "{uszkodzony");
