@@ -1,8 +1,8 @@
 #include "features/payees/data/payee_model.h"
 #include "features/payees/data/payee_repository.h"
-#include "features/payees/presentation/payee_import.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_exchange_controller.h"
+#include "features/payees/presentation/payee_import.h"
 #include "features/store_fixture.h"
 #include "support/fifo.h"
 #include "support/qt_printers.h"
@@ -145,11 +145,11 @@ TEST_F(PayeeExchange, APlanShowsNewReplacedAndUnchangedPayeesBeforeAnythingChang
 TEST_F(PayeeExchange, BadRowsAreAllNamedByLineAndNothingIsImported) {
     plan(QByteArray("alias;odbiorca;konto\n"
                     "DOBRY;ok;\n"
-         ";bez aliasu;\n"
-         "ZLE KONTO;x;12 34\n"
-         "\"DWIE\nLINIE\";x;\n"
-         "dobry;drugi raz;\n"
-         "NADMIAR;x;;cos\n"
+                    ";bez aliasu;\n"
+                    "ZLE KONTO;x;12 34\n"
+                    "\"DWIE\nLINIE\";x;\n"
+                    "dobry;drugi raz;\n"
+                    "NADMIAR;x;;cos\n"
                     "PUSTE POLA;x;;;\n") +
          "DŁUGI;" + QByteArray(201, 'x') + ";\n");
     EXPECT_EQ(controller.problems(), (QStringList{
@@ -194,11 +194,10 @@ TEST_F(PayeeExchange, AFileThatCannotBeUsedIsRefusedWithItsReason) {
     // A pipe chosen in the file dialog is refused at once instead of freezing the window.
     const QString fifo = path(u"potok.csv"_s);
     kwitomat::testing::makeFifo(fifo);
-    const std::optional<QStringList> fromFifo =
-        kwitomat::testing::withoutBlockingOn(fifo, [&] {
-            controller.prepareImport(QUrl::fromLocalFile(fifo));
-            return controller.problems();
-        });
+    const std::optional<QStringList> fromFifo = kwitomat::testing::withoutBlockingOn(fifo, [&] {
+        controller.prepareImport(QUrl::fromLocalFile(fifo));
+        return controller.problems();
+    });
     ASSERT_TRUE(fromFifo.has_value());
     ASSERT_EQ(fromFifo->size(), 1);
     EXPECT_TRUE(fromFifo->first().contains(u"to nie jest zwykły plik"_s));

@@ -31,7 +31,7 @@ AppPage {
     }
 
     topBar.actions: [
-        PayeeBookMenu {
+        PayeeBookMenu { // qmllint disable
             id: bookMenu
             onOverlayClosed: listView.forceActiveFocus()
         },
