@@ -18,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kwitomat::cli {
 
@@ -34,8 +35,9 @@ const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 Bez polecenia otwiera okno programu.
 
 Polecenia:
-  render [PLIK|-] -o WYJŚCIE.pdf [--no-qr] [--text-only]
-                                   zapisuje wypełniony blankiet przelewu jako PDF
+  render [PLIK|-] -o WYJŚCIE.pdf [--csv] [--no-qr] [--text-only]
+                                   zapisuje wypełniony blankiet przelewu (albo wiele
+                                   blankietów, stronę na przelew) jako PDF
   print [PLIK|-] [-P DRUKARKA] [--copies N] [--text-only]
                                    drukuje blankiet przez CUPS w skali 100 %
   test-page [PLIK|-] -o WYJŚCIE.pdf [--text-only]
@@ -46,10 +48,16 @@ Polecenia:
 )";
 
 const char* const kRenderHelp =
-    R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--no-qr] [--text-only]
+    R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--csv] [--no-qr] [--text-only]
 
 Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardowego wejścia)
-i zapisuje blankiet jako jednostronicowy PDF A4.
+i zapisuje blankiet jako jednostronicowy PDF A4. Tablica JSON takich obiektów daje jeden PDF
+ze stroną na każdy przelew, w tej samej kolejności.
+
+  --csv          PLIK jest tabelą CSV (UTF-8, przecinek albo średnik): pierwszy wiersz to
+                 nazwy kluczy jak niżej, każdy następny wiersz to jeden przelew; pusta komórka
+                 przyjmuje wartość domyślną, liczba może mieć przecinek dziesiętny, a przełącznik
+                 ma wartość true albo false
 
 Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   odbiorca, odbiorcaCd, konto, waluta ("PLN"), kwota, tytul1, tytul2   teksty
@@ -65,8 +73,10 @@ Pod odcinkami stoi kod QR do zapłaty telefonem (przelew w PLN do 9 999,99 zł);
 Z --text-only strona ma same znaki, każdy tam, gdzie na pełnej stronie, bez obrazu blankietu
 i bez kodu QR: do druku na gotowym (różowym) blankiecie włożonym do drukarki.
 
-Teksty mają najwyżej 200 znaków, a całe dane najwyżej 1 MB.
-Najpierw sprawdza przelew jak formularz programu; błędy wypisuje wszystkie naraz.
+Teksty mają najwyżej 200 znaków, całe dane najwyżej 1 MB, a przelewów naraz najwyżej 1000.
+Najpierw sprawdza każdy przelew jak formularz programu; błędy wypisuje wszystkie naraz, a przy
+wielu przelewach każdy błąd zaczyna się od numeru elementu tablicy ("element 2: ") albo wiersza
+pliku CSV ("wiersz 3: ").
 Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy nie powstaje żaden plik).
 )";
 
@@ -186,17 +196,22 @@ std::optional<int> readPageArgs(const QStringList& args, const QString& command,
     return std::nullopt;
 }
 
+// The job the window would print for an input that renderProblems() passed.
+PrintJob checkedJob(const RenderInput& input) {
+    const TransferFormState form(input.form);
+    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
+    return buildPrintJob(form, input.settings, words);
+}
+
 // The job the window would print for the input, checked as the window checks it. Returns
 // nothing and fills `problems` when the transfer may not be printed.
 std::optional<PrintJob> readCheckedJob(const QString& inputPath, QStringList& problems) {
     const RenderInput input = readRenderInput(readAll(inputPath));
-    const TransferFormState form(input.form);
     problems = renderProblems(input);
     if (!problems.isEmpty()) {
         return std::nullopt;
     }
-    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-    return buildPrintJob(form, input.settings, words);
+    return checkedJob(input);
 }
 
 int runRender(const QStringList& args) {
@@ -206,27 +221,39 @@ int runRender(const QStringList& args) {
     }
     PageArgs page;
     if (const std::optional<int> code =
-            readPageArgs(args, u"render"_s, {u"--no-qr"_s, u"--text-only"_s}, page)) {
+            readPageArgs(args, u"render"_s, {u"--no-qr"_s, u"--text-only"_s, u"--csv"_s}, page)) {
         return *code;
     }
 
     try {
+        const std::string bytes = readAll(page.inputPath.isEmpty() ? u"-"_s : page.inputPath);
+        const std::vector<RenderInput> batch = page.flags.contains(u"--csv"_s)
+                                                   ? readRenderCsv(QByteArray::fromStdString(bytes))
+                                                   : readRenderBatch(bytes);
+        // Every transfer is checked before any page is made, so a fault anywhere leaves no file.
         QStringList problems;
-        std::optional<PrintJob> checked =
-            readCheckedJob(page.inputPath.isEmpty() ? u"-"_s : page.inputPath, problems);
-        if (!checked) {
+        for (const RenderInput& input : batch) {
+            const QString where = input.origin.isEmpty() ? QString() : input.origin + u": "_s;
+            for (const QString& p : renderProblems(input)) {
+                problems << where + p;
+            }
+        }
+        if (!problems.isEmpty()) {
             for (const QString& p : problems) {
                 err(p + u'\n');
             }
             return kExitUsage;
         }
-        PrintJob& job = *checked;
-        if (page.flags.contains(u"--no-qr"_s)) {
-            job.kodQr = false;
+        std::vector<PrintJob> jobs;
+        jobs.reserve(batch.size());
+        for (const RenderInput& input : batch) {
+            PrintJob& job = jobs.emplace_back(checkedJob(input));
+            if (page.flags.contains(u"--no-qr"_s)) {
+                job.kodQr = false;
+            }
+            job.textOnly = page.flags.contains(u"--text-only"_s);
         }
-        job.textOnly = page.flags.contains(u"--text-only"_s);
-        const QByteArray pdf = PdfGenerator().generate(job);
-        writeAtomically(page.outputPath, pdf);
+        writeAtomically(page.outputPath, PdfGenerator().generate(jobs));
     } catch (const Error& e) {
         return fail(e.text());
     }

@@ -1,5 +1,6 @@
 #include "cli/render_input.h"
 
+#include "core/utils/csv.h"
 #include "core/utils/error.h"
 #include "core/utils/json_reader.h"
 #include "features/settings/data/calibration_range.h"
@@ -7,6 +8,9 @@
 #include "features/transfer/data/transfer_repository.h"
 #include "features/transfer/domain/transfer_validation.h"
 
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -17,14 +21,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 const QStringList kOdcinki{u"oba"_s, u"gorny"_s, u"dolny"_s};
-} // namespace
 
-RenderInput readRenderInput(std::string_view bytes) {
-    const nlohmann::json doc = json::parse(bytes);
-    if (!doc.is_object()) {
-        throw Error(u"dane muszą być obiektem JSON"_s);
-    }
+const char* const kFormKeys[] = {"odbiorca", "odbiorcaCd", "konto",  "waluta",
+                                 "kwota",    "tytul1",     "tytul2", "odcinek"};
 
+bool isKnownKey(const QString& key) {
+    return std::ranges::any_of(kFormKeys, [&](const char* k) { return key == QLatin1String(k); }) ||
+           key == settings::kNazwa || key == settings::kAdres ||
+           key == settings::kKontoZleceniodawcy || settings::findCalibrationRange(key) != nullptr ||
+           key == settings::kWplataGotowkowa || key == settings::kKodQr;
+}
+
+RenderInput readObject(const nlohmann::json& doc) {
     RenderInput input;
     const std::pair<const char*, QString*> formTexts[] = {
         {"odbiorca", &input.form.odbiorca}, {"odbiorcaCd", &input.form.odbiorcaCd},
@@ -83,6 +91,131 @@ RenderInput readRenderInput(std::string_view bytes) {
         throw Error(u"klucz \"odcinek\" musi mieć wartość \"oba\", \"gorny\" albo \"dolny\""_s);
     }
     return input;
+}
+
+// Runs the read, putting `where` before the message of whatever it throws.
+template <typename Read> RenderInput readAt(const QString& where, Read read) {
+    try {
+        RenderInput input = read();
+        input.origin = where;
+        return input;
+    } catch (const Error& e) {
+        throw Error(where + u": "_s + e.text());
+    }
+}
+
+void checkBatchSize(std::size_t size) {
+    if (size == 0) {
+        throw Error(u"brak przelewów: lista jest pusta"_s);
+    }
+    if (size > std::size_t(kMaxBatchSize)) {
+        throw Error(u"za dużo przelewów naraz: %1 (najwyżej %2)"_s.arg(size).arg(kMaxBatchSize));
+    }
+}
+
+// A cell as the JSON value its key takes. A cell that is not such a value stays text, so the
+// object's reader names the key and what it must be.
+nlohmann::json cellValue(const QString& key, const QString& cell) {
+    const QString trimmed = cell.trimmed();
+    if (settings::findCalibrationRange(key) != nullptr) {
+        bool ok = false;
+        const double number = QLocale::c().toDouble(QString(trimmed).replace(u',', u'.'), &ok);
+        if (ok && std::isfinite(number)) {
+            return number;
+        }
+    } else if (key == settings::kWplataGotowkowa || key == settings::kKodQr) {
+        const QString word = trimmed.toLower();
+        if (word == u"true"_s || word == u"prawda"_s) {
+            return true;
+        }
+        if (word == u"false"_s || word == u"fałsz"_s) {
+            return false;
+        }
+    }
+    return cell.toStdString();
+}
+
+} // namespace
+
+RenderInput readRenderInput(std::string_view bytes) {
+    const nlohmann::json doc = json::parse(bytes);
+    if (!doc.is_object()) {
+        throw Error(u"dane muszą być obiektem JSON"_s);
+    }
+    return readObject(doc);
+}
+
+std::vector<RenderInput> readRenderBatch(std::string_view bytes) {
+    const nlohmann::json doc = json::parse(bytes);
+    if (doc.is_object()) {
+        return {readObject(doc)};
+    }
+    if (!doc.is_array()) {
+        throw Error(u"dane muszą być obiektem JSON albo tablicą takich obiektów"_s);
+    }
+    checkBatchSize(doc.size());
+    std::vector<RenderInput> batch;
+    batch.reserve(doc.size());
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        batch.push_back(readAt(u"element %1"_s.arg(i + 1), [&] {
+            if (!doc[i].is_object()) {
+                throw Error(u"element musi być obiektem JSON"_s);
+            }
+            return readObject(doc[i]);
+        }));
+    }
+    return batch;
+}
+
+std::vector<RenderInput> readRenderCsv(const QByteArray& bytes) {
+    const csv::Table table = csv::read(bytes);
+    QList<csv::Record> records;
+    for (const csv::Record& record : table.records) {
+        if (!record.isBlank()) {
+            records.append(record);
+        }
+    }
+    if (records.isEmpty()) {
+        throw Error(u"plik nie zawiera żadnego wiersza"_s);
+    }
+    const csv::Record& header = records.constFirst();
+    QStringList keys;
+    for (const QString& title : header.fields) {
+        const QString key = title.trimmed();
+        if (keys.contains(key)) {
+            throw Error(u"wiersz %1: kolumna „%2” powtarza się"_s.arg(header.line).arg(key));
+        }
+        // Checked here, or a column left empty on every row would pass unread.
+        if (!isKnownKey(key)) {
+            throw Error(u"wiersz %1: nieznana kolumna „%2”"_s.arg(header.line).arg(key));
+        }
+        keys.append(key);
+    }
+    checkBatchSize(std::size_t(records.size() - 1));
+
+    std::vector<RenderInput> batch;
+    batch.reserve(std::size_t(records.size() - 1));
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const csv::Record& record = records.at(r);
+        batch.push_back(readAt(u"wiersz %1"_s.arg(record.line), [&] {
+            nlohmann::json object = nlohmann::json::object();
+            for (qsizetype f = 0; f < record.fields.size(); ++f) {
+                const QString& cell = record.fields.at(f);
+                if (f >= keys.size()) {
+                    // A trailing separator leaves empty fields past the header; text is a fault.
+                    if (!cell.isEmpty()) {
+                        throw Error(u"więcej pól (%1) niż kolumn w nagłówku (%2)"_s
+                                        .arg(record.fields.size())
+                                        .arg(keys.size()));
+                    }
+                } else if (!cell.isEmpty()) {
+                    object[keys.at(f).toStdString()] = cellValue(keys.at(f), cell);
+                }
+            }
+            return readObject(object);
+        }));
+    }
+    return batch;
 }
 
 QStringList renderProblems(const RenderInput& input) {

@@ -2,9 +2,11 @@
 
 #include "features/transfer/domain/transfer_form_state.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QVariantMap>
 #include <string_view>
+#include <vector>
 
 namespace kwitomat::cli {
 
@@ -13,6 +15,9 @@ namespace kwitomat::cli {
 struct RenderInput {
     TransferFormState::Fields form;
     QVariantMap settings;
+    // Where a batch has it ("element 2", "wiersz 3"), to name it in messages; empty for a
+    // single object.
+    QString origin;
 };
 
 // Reads the transfer, the payer and the calibration from one JSON object. Every key is
@@ -20,6 +25,19 @@ struct RenderInput {
 // calibration value beyond its slider are errors, so a typo never silently prints the default
 // or a page without text. Throws kwitomat::Error with a Polish message.
 RenderInput readRenderInput(std::string_view bytes);
+
+// The most transfers one batch may hold: a thousand pages is far beyond any booklet or member
+// list, and keeps a mistaken input from filling memory.
+inline constexpr int kMaxBatchSize = 1000;
+
+// A batch: one JSON object, read as readRenderInput reads it, or a non-empty array of such
+// objects. A fault in an array names its element ("element 2: ...", counting from 1).
+std::vector<RenderInput> readRenderBatch(std::string_view bytes);
+
+// A batch from delimited text (UTF-8, "," or ";"): a header row of the JSON keys, then one
+// transfer a row. An empty cell takes the key's default; a number may have a decimal comma, a
+// switch is true or false. A fault names the file line ("wiersz 3: ...") and the key.
+std::vector<RenderInput> readRenderCsv(const QByteArray& bytes);
 
 // Everything the window's checks would say about the job, the payer's texts included; empty
 // when it may be printed.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 using namespace Qt::Literals::StringLiterals;
@@ -251,6 +252,205 @@ TEST(CliRender, TextOnlyKeepsEveryGlyphOfTheFullPageAndDropsFormAndCode) {
         EXPECT_EQ(textGlyphs[i].y, fullGlyphs[i].y) << i;
         EXPECT_EQ(textGlyphs[i].size, fullGlyphs[i].size) << i;
     }
+}
+
+// The characters a page draws, in drawing order (spaces are not drawn).
+QString pageText(pdftest::ParsedPdf& parsed, std::size_t page) {
+    const std::map<unsigned, char16_t> unicode = parsed.toUnicode(page);
+    QString text;
+    for (const pdftest::DrawnGlyph& glyph : parsed.glyphs(page)) {
+        const auto found = unicode.find(glyph.code);
+        text += found != unicode.end() ? QChar(found->second) : QChar(u'?');
+    }
+    return text;
+}
+
+// Two members with a different payee each, so a page that repeats another's transfer or comes
+// out of order shows.
+const QByteArray kBatchJson = R"([
+  {"odbiorca": "Wspólnota Łąka", "konto": "61109010140000071219812874", "kwota": "100",
+   "tytul1": "Składka styczeń"},
+  {"odbiorca": "Klub Żagiel", "konto": "61109010140000071219812874", "kwota": "2,50",
+   "tytul1": "Składka luty", "odcinek": "gorny", "shift_x": 1.5}
+])";
+
+const QByteArray kBatchCsv =
+    "\xEF\xBB\xBF"
+    "odbiorca;konto;kwota;tytul1;odcinek;shift_x\r\n"
+    "Wspólnota Łąka;61109010140000071219812874;100;Składka styczeń;;\r\n"
+    "\"Klub Żagiel; sekcja \"\"A\"\"\";61109010140000071219812874;2,50;Składka luty;gorny;1,5\r\n";
+
+// A batch, from a JSON array or a CSV table, is one PDF with a page per transfer in order; the
+// CSV's decimal comma, empty cells and quoted separators read as the JSON's values.
+TEST(CliRenderBatch, OnePagePerTransferInOrderFromJsonAndCsv) {
+    struct Case {
+        const char* name;
+        QStringList options;
+        QByteArray input;
+        QString secondPayee;
+    };
+    const Case cases[] = {
+        {"json array", {}, kBatchJson, u"KlubŻagiel"_s},
+        {"csv", {u"--csv"_s}, kBatchCsv, u"KlubŻagiel;sekcja\"A\""_s},
+        {"csv, comma separated",
+         {u"--csv"_s},
+         "odbiorca,konto,kwota,tytul1,odcinek,shift_x\n"
+         "Wspólnota Łąka,61109010140000071219812874,100,Składka styczeń,,\n"
+         "Klub Żagiel,61109010140000071219812874,\"2,50\",Składka luty,gorny,1.5\n",
+         u"KlubŻagiel"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"partia.pdf"_s);
+        const CliRun r = runKwitomat(QStringList{u"render"_s, u"-o"_s, out} + c.options, c.input);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        pdftest::ParsedPdf parsed(readFile(out));
+        ASSERT_EQ(parsed.pdf().getAllPages().size(), 2U);
+        const QString first = pageText(parsed, 0);
+        const QString second = pageText(parsed, 1);
+        EXPECT_TRUE(first.contains(u"WspólnotaŁąka61109010140000071219812874PLN100,00"_s))
+            << first.toStdString();
+        EXPECT_TRUE(second.contains(c.secondPayee + u"61109010140000071219812874PLN2,50"_s))
+            << second.toStdString();
+        EXPECT_FALSE(second.contains(u"Łąka"_s));
+        EXPECT_FALSE(first.contains(u"Żagiel"_s));
+        EXPECT_EQ(pdftest::qrCodesOnPage(readFile(out)).size(), 1)
+            << "the code of the first page (qrCodesOnPage reads the first page)";
+    }
+}
+
+// The glyphs of a batch's page sit where a single render of the same transfer puts them: the
+// calibration of the row (shift_x 1,5 from the CSV) reaches its page.
+TEST(CliRenderBatch, APageOfABatchIsTheSinglePageOfItsTransfer) {
+    QTemporaryDir dir;
+    const QString batchPath = dir.filePath(u"partia.pdf"_s);
+    const QString singlePath = dir.filePath(u"jeden.pdf"_s);
+    ASSERT_EQ(runKwitomat({u"render"_s, u"--csv"_s, u"-o"_s, batchPath}, kBatchCsv).exitCode, 0);
+    const QByteArray single =
+        R"({"odbiorca": "Klub Żagiel; sekcja \"A\"", "konto": "61109010140000071219812874",
+            "kwota": "2,50", "tytul1": "Składka luty", "odcinek": "gorny", "shift_x": 1.5})";
+    ASSERT_EQ(runKwitomat({u"render"_s, u"-o"_s, singlePath}, single).exitCode, 0);
+    pdftest::ParsedPdf batch(readFile(batchPath));
+    pdftest::ParsedPdf alone(readFile(singlePath));
+    const auto batchGlyphs = batch.glyphs(1);
+    const auto aloneGlyphs = alone.glyphs(0);
+    ASSERT_EQ(batchGlyphs.size(), aloneGlyphs.size());
+    for (std::size_t i = 0; i < aloneGlyphs.size(); ++i) {
+        EXPECT_EQ(batchGlyphs[i].x, aloneGlyphs[i].x) << i;
+        EXPECT_EQ(batchGlyphs[i].y, aloneGlyphs[i].y) << i;
+    }
+    EXPECT_EQ(pageText(batch, 1), pageText(alone, 0));
+}
+
+struct BatchRejectCase {
+    const char* name;
+    QStringList options;
+    QByteArray input;
+    QString expectedError;
+};
+
+// A fault anywhere in a batch, even after good transfers, names its element or line and the
+// field, and writes nothing at all.
+TEST(CliRenderBatch, AFaultNamesItsElementOrLineAndWritesNothing) {
+    const QByteArray good =
+        R"({"odbiorca": "A", "konto": "61109010140000071219812874", "kwota": "1", "tytul1": "t"})";
+    const QByteArray csvHeader = "odbiorca;konto;kwota;tytul1;shift_x;kod_qr\n";
+    const QByteArray csvGood = "A;61109010140000071219812874;1;t;;\n";
+    const BatchRejectCase cases[] = {
+        {"json: bad account in the middle",
+         {},
+         "[" + good + R"(, {"odbiorca": "B", "konto": "05000000000000000000000000", "kwota": "1",
+              "tytul1": "t"}, )" +
+             good + "]",
+         u"element 2: Cyfra kontrolna IBAN jest niepoprawna\n"_s},
+        {"json: every problem of every element",
+         {},
+         "[" + good + R"(, {"odbiorca": "B", "konto": "61109010140000071219812874",
+              "tytul1": "t"}, {"konto": "61109010140000071219812874", "kwota": "1"}])",
+         u"element 2: Niepoprawna kwota (dodatnia liczba)\n"
+         u"element 3: Brak nazwy odbiorcy\nelement 3: Brak tytułu przelewu\n"_s},
+        {"json: unknown key",
+         {},
+         "[" + good + R"(, {"kwot": "1"}])",
+         u"kwitomat: element 2: nieznany klucz \"kwot\"\n"_s},
+        {"json: not an object",
+         {},
+         "[" + good + ", 7]",
+         u"kwitomat: element 2: element musi być obiektem JSON\n"_s},
+        {"json: empty array", {}, "[]", u"kwitomat: brak przelewów: lista jest pusta\n"_s},
+        {"json: neither object nor array",
+         {},
+         "\"przelew\"",
+         u"kwitomat: dane muszą być obiektem JSON albo tablicą takich obiektów\n"_s},
+        {"csv: bad amount on line 3",
+         {u"--csv"_s},
+         csvHeader + csvGood + "B;61109010140000071219812874;-5;t;;\n" + csvGood,
+         u"wiersz 3: Niepoprawna kwota (dodatnia liczba)\n"_s},
+        {"csv: calibration that is no number",
+         {u"--csv"_s},
+         csvHeader + csvGood + "A;61109010140000071219812874;1;t;dużo;\n",
+         u"kwitomat: wiersz 3: klucz \"shift_x\" musi być liczbą od -10 do 10\n"_s},
+        {"csv: calibration beyond its slider",
+         {u"--csv"_s},
+         csvHeader + "A;61109010140000071219812874;1;t;10,5;\n",
+         u"kwitomat: wiersz 2: klucz \"shift_x\" musi być liczbą od -10 do 10\n"_s},
+        {"csv: a switch that is neither",
+         {u"--csv"_s},
+         csvHeader + "A;61109010140000071219812874;1;t;;tak\n",
+         u"kwitomat: wiersz 2: klucz \"kod_qr\" musi być wartością true albo false\n"_s},
+        // The quoted title spans two file lines, so the next row starts on line 4.
+        {"csv: line numbers count quoted line breaks",
+         {u"--csv"_s},
+         csvHeader + "A;61109010140000071219812874;1;\"t\nt\";;\nA;;1;t;;\n",
+         u"wiersz 4: Brak numeru konta\n"_s},
+        {"csv: more fields than columns",
+         {u"--csv"_s},
+         csvHeader + "A;61109010140000071219812874;1;t;;;x\n",
+         u"kwitomat: wiersz 2: więcej pól (7) niż kolumn w nagłówku (6)\n"_s},
+        {"csv: unknown column even when empty",
+         {u"--csv"_s},
+         "odbiorca;kwot\nA;\n",
+         u"kwitomat: wiersz 1: nieznana kolumna „kwot”\n"_s},
+        {"csv: repeated column",
+         {u"--csv"_s},
+         "kwota;kwota\n1;2\n",
+         u"kwitomat: wiersz 1: kolumna „kwota” powtarza się\n"_s},
+        {"csv: header only",
+         {u"--csv"_s},
+         csvHeader,
+         u"kwitomat: brak przelewów: lista jest pusta\n"_s},
+        {"csv: a quote that never ends", {u"--csv"_s}, csvHeader + "\"A;", u"wiersz 2"_s},
+        {"csv: not UTF-8",
+         {u"--csv"_s},
+         csvHeader + "\xA3\xF3\xE6;\n",
+         u"nie jest tekstem UTF-8"_s},
+    };
+    for (const BatchRejectCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"x.pdf"_s);
+        const CliRun r = runKwitomat(QStringList{u"render"_s, u"-o"_s, out} + c.options, c.input);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.expectedError)) << r.err.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{});
+    }
+}
+
+// Past the limit the batch is refused before anything is laid out.
+TEST(CliRenderBatch, RefusesMoreTransfersThanTheLimit) {
+    const QByteArray row = "A;61109010140000071219812874;1;t\n";
+    QByteArray csv = "odbiorca;konto;kwota;tytul1\n";
+    for (int i = 0; i < 1001; ++i) {
+        csv += row;
+    }
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"x.pdf"_s);
+    const CliRun r = runKwitomat({u"render"_s, u"--csv"_s, u"-o"_s, out}, csv);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, u"kwitomat: za dużo przelewów naraz: 1001 (najwyżej 1000)\n"_s);
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 // The test page follows the calibration it is given: moving shift_x by 10 template units moves
