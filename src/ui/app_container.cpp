@@ -130,7 +130,8 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
         // worker thread keeps it alive.
         auto generator = std::make_shared<PdfGenerator>();
         m_pipeline = std::make_unique<PdfGenerationPipeline>(PdfGenerationPipeline::Dependencies{
-            .render = [generator](const PrintJob& job) { return generator->generate(job); },
+            .render = [generator](
+                          const std::vector<PrintJob>& jobs) { return generator->generate(jobs); },
             .recordHistory = PdfGenerationPipeline::recordInto(*settingsStateProvider()),
             .handOff = m_options.documentHandOff.get(),
             .documentsDir = m_options.documentsDir,

@@ -38,7 +38,8 @@ QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
                               const QVariantMap& settings) {
     PdfGenerator generator;
     PdfGenerationPipeline pipeline({
-        .render = [&generator](const PrintJob& job) { return generator.generate(job); },
+        .render =
+            [&generator](const std::vector<PrintJob>& jobs) { return generator.generate(jobs); },
         .recordHistory = {},
         .handOff = nullptr,
         .documentsDir = [dir] { return dir; },

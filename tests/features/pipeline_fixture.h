@@ -102,13 +102,18 @@ protected:
     PdfGenerationPipeline::Dependencies deps() {
         return {
             .render =
-                [this](const PrintJob& job) {
+                [this](const std::vector<PrintJob>& jobs) {
                     renderThread = QThread::currentThread();
                     ++renders;
                     if (renderFails) {
                         throw Error(u"Nie można wczytać czcionki"_s);
                     }
-                    return describe(job);
+                    // A line a page.
+                    QByteArray out;
+                    for (const PrintJob& job : jobs) {
+                        out += (out.isEmpty() ? "" : "\n") + describe(job);
+                    }
+                    return out;
                 },
             .recordHistory =
                 [this](const HistoryEntry& entry) {

@@ -4,9 +4,11 @@
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/presentation/booklet_controller.h"
 #include "features/transfer/presentation/preview_presenter.h"
 #include "support/qt_printers.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -215,6 +217,100 @@ TEST_F(PreviewPresenterTest, CancelClosesOnceEvenDuringARun) {
     EXPECT_TRUE(handOff.calls.isEmpty());
     presenter.generatePdf();
     EXPECT_FALSE(pipeline.isRunning()) << "a closed page starts nothing";
+}
+
+// --- the payment booklet ------------------------------------------------------------------
+
+class BookletTest : public PreviewPresenterTest {
+protected:
+    BookletTest() {
+        transfer.updateOdbiorca(u"Wspólnota Zorza"_s);
+        transfer.updateKonto(u"61 1090 1014 0000 0712 1981 2874"_s);
+        transfer.updateKwota(u"850"_s);
+        transfer.updateTytul1(u"Czynsz"_s);
+        booklet.setClock([] { return QDate(2026, 11, 20); });
+        booklet.setPresenter(&presenter);
+    }
+    BookletController booklet;
+};
+
+TEST_F(BookletTest, OneDocumentOfEverySlipAndOneHistoryEntry) {
+    EXPECT_EQ(booklet.pattern(), u"Czynsz {miesiąc} {rok}"_s);
+    EXPECT_EQ(booklet.firstMonth(), 12) << "the booklet starts with the next month";
+    EXPECT_EQ(booklet.firstYear(), 2026);
+    booklet.setCount(3);
+    EXPECT_EQ(
+        booklet.previewTitles(),
+        (QStringList{u"Czynsz grudzień 2026"_s, u"Czynsz styczeń 2027"_s, u"Czynsz luty 2027"_s}));
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    ASSERT_TRUE(booklet.generate());
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(renders.load(), 1) << "one document for the whole booklet";
+
+    const QString name = u"Kwitomat_ksiazeczka_2026-12-13_2215.pdf"_s;
+    QFile file(docsDir() + u'/' + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pages = file.readAll().split('\n');
+    ASSERT_EQ(pages.size(), 3);
+    const char* titles[] = {"|Czynsz grudzień 2026|", "|Czynsz styczeń 2027|",
+                            "|Czynsz luty 2027|"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pages[i].contains(titles[i])) << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains("|850,00|osiemset pięćdziesiąt złotych zero groszy|Anna|"))
+            << pages[i].toStdString();
+    }
+
+    ASSERT_EQ(history.size(), 1);
+    const HistoryEntry entry{history.first()};
+    EXPECT_EQ(entry.value(u"tytul1"_s), u"Czynsz grudzień 2026"_s);
+    EXPECT_EQ(entry.value(u"kwota"_s), u"850,00"_s);
+    EXPECT_EQ(entry.fields.mid(entry.fields.size() - 2),
+              (QList<std::pair<QString, QString>>{
+                  {u"ksiazeczka"_s, u"3"_s}, {u"ksiazeczka_wzor"_s, u"Czynsz {miesiąc} {rok}"_s}}));
+    ASSERT_EQ(handOff.calls.size(), 1);
+    EXPECT_EQ(handOff.calls[0].fileName, name);
+    EXPECT_EQ(notifications.value(0).text, u"PDF zapisany: "_s + docsDir() + u'/' + name);
+    EXPECT_FALSE(presenter.isOpen()) << "opened and closed like a single document";
+}
+
+TEST_F(BookletTest, SlipsThatFailTheFormsChecksMakeNoBooklet) {
+    booklet.setPattern(u"   "_s);
+    EXPECT_EQ(booklet.problems(), QStringList{u"Brak tytułu przelewu"_s});
+    EXPECT_FALSE(booklet.canGenerate());
+    EXPECT_FALSE(booklet.generate());
+    EXPECT_FALSE(pipeline.isRunning());
+
+    booklet.setPattern(u"{Miesiąc} {rok}"_s);
+    booklet.setCount(99);
+    EXPECT_EQ(booklet.count(), 24);
+    booklet.setCount(0);
+    EXPECT_EQ(booklet.count(), 1);
+    booklet.setCount(12);
+    EXPECT_EQ(booklet.previewTitles(), (QStringList{u"Grudzień 2026"_s, u"Styczeń 2027"_s,
+                                                    u"Luty 2027"_s, u"…"_s, u"Listopad 2027"_s}));
+    EXPECT_TRUE(booklet.canGenerate());
+}
+
+// The dialog is made with the page, before the page has its transfer: the pattern and the
+// checks follow the transfer as it arrives and changes, the pattern until the user writes one.
+TEST_F(BookletTest, FollowsTheTransferUntilThePatternIsWritten) {
+    QSignalSpy changed(&booklet, &BookletController::changed);
+    transfer.updateTytul1(u"Woda"_s);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(booklet.pattern(), u"Woda {miesiąc} {rok}"_s);
+    transfer.updateOdbiorca(QString());
+    EXPECT_EQ(booklet.problems(), QStringList{u"Brak nazwy odbiorcy"_s});
+    EXPECT_FALSE(booklet.canGenerate());
+
+    booklet.setPattern(u"Opłata {rok}"_s);
+    transfer.updateTytul1(u"Gaz"_s);
+    EXPECT_EQ(booklet.pattern(), u"Opłata {rok}"_s);
+}
+
+TEST(BookletPattern, TheTitleSuggestsThePattern) {
+    EXPECT_EQ(BookletController::defaultPattern(u" Czynsz "_s), u"Czynsz {miesiąc} {rok}"_s);
+    EXPECT_EQ(BookletController::defaultPattern(u"Opłata {rok}"_s), u"Opłata {rok}"_s);
+    EXPECT_EQ(BookletController::defaultPattern(u""_s), u"{Miesiąc} {rok}"_s);
 }
 
 } // namespace

@@ -57,6 +57,20 @@ QString PdfGenerationPipeline::historyTimeFor(const QDateTime& time) {
     return formatLocale().toString(time, u"yyyy-MM-dd HH:mm"_s);
 }
 
+QString PdfGenerationPipeline::bookletFileNameFor(const QDateTime& time) {
+    return u"Kwitomat_ksiazeczka_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) +
+           u".pdf"_s;
+}
+
+HistoryEntry PdfGenerationPipeline::bookletHistoryEntryFor(const std::vector<PrintJob>& jobs,
+                                                           const QString& pattern,
+                                                           const QDateTime& time) {
+    HistoryEntry entry = historyEntryFor(jobs.front(), time);
+    entry.set(u"ksiazeczka"_s, QString::number(jobs.size()));
+    entry.set(u"ksiazeczka_wzor"_s, pattern);
+    return entry;
+}
+
 HistoryEntry PdfGenerationPipeline::historyEntryFor(const PrintJob& job, const QDateTime& time) {
     return {{
         {u"data"_s, historyTimeFor(time)},
@@ -106,23 +120,48 @@ QString PdfGenerationPipeline::writeDocument(const QString& documentsDir, const 
 
 void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormState& form,
                                      const QVariantMap& settings, const QString& kwotaSlownie) {
+    const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
+    start(page, {job}, &fileNameFor,
+          [job](const QDateTime& time) { return historyEntryFor(job, time); });
+}
+
+void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
+                                            const QList<TransferFormState>& slips,
+                                            const QVariantMap& settings,
+                                            const QString& kwotaSlownie, const QString& pattern) {
+    std::vector<PrintJob> jobs;
+    jobs.reserve(std::size_t(slips.size()));
+    for (const TransferFormState& slip : slips) {
+        jobs.push_back(buildPrintJob(slip, settings, kwotaSlownie));
+    }
+    EntryBuilder entry;
+    if (!jobs.empty()) {
+        entry = [jobs, pattern](const QDateTime& time) {
+            return bookletHistoryEntryFor(jobs, pattern, time);
+        };
+    }
+    start(page, std::move(jobs), &bookletFileNameFor, std::move(entry));
+}
+
+void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jobs,
+                                  FileNamer fileName, EntryBuilder entry) {
     const QPointer<GenerationPage> guard(page);
     if (isOpen(guard)) {
         guard->setGenerating(true);
     }
     ++m_running;
 
-    const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
     const QString dir = m_deps.documentsDir ? m_deps.documentsDir() : QString();
-    auto work = [render = m_deps.render, dir, clock = m_deps.clock, job]() -> Written {
+    auto work = [render = m_deps.render, dir, clock = m_deps.clock, fileName,
+                 jobs = std::move(jobs)]() -> Written {
         Written w;
         try {
             if (!render) {
                 throw Error(u"Brak generatora PDF"_s);
             }
-            w.bytes = render(job);
+            w.bytes = render(jobs);
             // The name is read only now, when the document is ready, as the file is written.
-            w.fileName = fileNameFor(clock());
+            w.fileName = fileName(clock());
             w.path = writeDocument(dir, w.fileName, w.bytes);
             w.ok = true;
         } catch (const Error& e) {
@@ -136,25 +175,26 @@ void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormSta
     };
 
     auto* watcher = new QFutureWatcher<Written>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, guard, job] {
-        const Written written = watcher->result();
-        watcher->deleteLater();
-        if (written.ok) {
-            finish(guard, job, written);
-        } else {
-            fail(guard, written.error);
-        }
-        endRun(guard);
-    });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, guard, entry = std::move(entry)] {
+                const Written written = watcher->result();
+                watcher->deleteLater();
+                if (written.ok) {
+                    finish(guard, entry, written);
+                } else {
+                    fail(guard, written.error);
+                }
+                endRun(guard);
+            });
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
-void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const PrintJob& job,
+void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const EntryBuilder& entry,
                                    const Written& written) {
     try {
-        if (m_deps.recordHistory) {
+        if (m_deps.recordHistory && entry) {
             // Read after the file is written: it may fall in the next minute.
-            m_deps.recordHistory(historyEntryFor(job, m_deps.clock()));
+            m_deps.recordHistory(entry(m_deps.clock()));
         }
         if (!isOpen(page)) {
             return;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <vector>
 
 namespace kwitomat {
 
@@ -27,7 +28,8 @@ class PdfGenerationPipeline : public QObject {
     Q_OBJECT
 
 public:
-    using Renderer = std::function<QByteArray(const PrintJob&)>;
+    // One page a job, in order, in one document.
+    using Renderer = std::function<QByteArray(const std::vector<PrintJob>&)>;
     using HistoryRecorder = std::function<void(const HistoryEntry&)>;
     using Clock = std::function<QDateTime()>;
     using DocumentsFolder = std::function<QString()>;
@@ -55,6 +57,13 @@ public:
     void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
                   const QString& kwotaSlownie);
 
+    // A payment booklet from the same page: every slip a page of one document, saved as
+    // "Kwitomat_ksiazeczka_" + time + ".pdf" and recorded as one history entry (see
+    // bookletHistoryEntryFor). The slips share the amount, so they share its words.
+    void generateBooklet(GenerationPage* page, const QList<TransferFormState>& slips,
+                         const QVariantMap& settings, const QString& kwotaSlownie,
+                         const QString& pattern);
+
     bool isRunning() const { return m_running > 0; }
 
     // "Kwitomat_2026-12-13_2215.pdf" for that local time, whatever the system's locale.
@@ -62,6 +71,13 @@ public:
     // The "data" of a history entry: "2026-12-13 22:15".
     static QString historyTimeFor(const QDateTime& time);
     static HistoryEntry historyEntryFor(const PrintJob& job, const QDateTime& time);
+    // "Kwitomat_ksiazeczka_2026-12-13_2215.pdf".
+    static QString bookletFileNameFor(const QDateTime& time);
+    // One entry for the whole booklet, so the history keeps one line per document: the first
+    // slip as a single transfer would be recorded, which reloads as a printable transfer, and
+    // after it "ksiazeczka" (the number of slips) and "ksiazeczka_wzor" (the title pattern).
+    static HistoryEntry bookletHistoryEntryFor(const std::vector<PrintJob>& jobs,
+                                               const QString& pattern, const QDateTime& time);
     // Records through the settings holder, which refreshes the history list.
     static HistoryRecorder recordInto(SettingsNotifier& settings);
     // Writes atomically; creates the folder when missing; throws Error.
@@ -75,7 +91,11 @@ signals:
 
 private:
     struct Written;
-    void finish(QPointer<GenerationPage> page, const PrintJob& job, const Written& written);
+    using EntryBuilder = std::function<HistoryEntry(const QDateTime&)>;
+    using FileNamer = QString (*)(const QDateTime&);
+    void start(GenerationPage* page, std::vector<PrintJob> jobs, FileNamer fileName,
+               EntryBuilder entry);
+    void finish(QPointer<GenerationPage> page, const EntryBuilder& entry, const Written& written);
     void fail(const QPointer<GenerationPage>& page, const QString& text);
     void endRun(const QPointer<GenerationPage>& page);
 

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
-// "/preview": the transfer about to be printed, with the amount in words, and the two actions.
+// "/preview": the transfer about to be printed, with the amount in words, and its actions: the
+// document, a payment booklet of it, or back.
 // Everything shown comes from the presenter; the page only lays it out.
 AppPage {
     id: page
@@ -31,6 +32,17 @@ AppPage {
         }
     }
     StackView.onRemoved: presenter.pageRemoved()
+
+    BookletDialog {
+        id: bookletDialog
+        presenter: page.presenter
+    }
+    // Opens the booklet dialog, for `months` months when given (else as the dialog was left).
+    function _showBooklet(months) {
+        if (months > 0)
+            bookletDialog.controller.count = months;
+        bookletDialog.open();
+    }
 
     component PreviewRow: RowLayout {
         id: row
@@ -173,6 +185,14 @@ AppPage {
                     // Inert while a document is being made; a press then does nothing.
                     enabled: !page.presenter.generating
                     onClicked: page.presenter.generatePdf()
+                }
+                AppButton {
+                    objectName: "bookletButton"
+                    outlined: true
+                    iconName: "booklet"
+                    text: "Książeczka wpłat"
+                    enabled: !page.presenter.generating
+                    onClicked: page._showBooklet(0)
                 }
                 AppButton {
                     objectName: "cancelButton"

@@ -145,6 +145,17 @@ void PreviewPresenter::generatePdf() {
                          previewKwotaSlownie(m_form));
 }
 
+void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
+                                       const QString& pattern) {
+    if (m_generating || !m_open || m_pipeline.isNull() || slips.isEmpty()) {
+        return;
+    }
+    // Every slip has the shown amount, so every slip has its words.
+    m_pipeline->generateBooklet(this, slips,
+                                !m_settings.isNull() ? m_settings->state() : QVariantMap{},
+                                previewKwotaSlownie(m_form), pattern);
+}
+
 void PreviewPresenter::close() {
     if (!m_open) {
         return;

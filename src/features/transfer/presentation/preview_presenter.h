@@ -73,6 +73,8 @@ public:
     PdfGenerationPipeline* pipeline() const { return m_pipeline; }
     void setPipeline(PdfGenerationPipeline* pipeline);
 
+    // The transfer the page shows.
+    const TransferFormState& form() const { return m_form; }
     QList<PreviewRow> rows() const { return previewRows(m_form); }
     QVariantList rowsForQml() const;
     PreviewPrintNotes printNotes() const;
@@ -87,6 +89,9 @@ public:
     // Starts a generation with the transfer and settings shown now; does nothing while one runs
     // or after the page was closed.
     Q_INVOKABLE void generatePdf();
+    // The same for a payment booklet of the slips (the shown transfer, a title a month), made
+    // with the settings shown now; the pattern goes into the history entry.
+    void generateBooklet(const QList<TransferFormState>& slips, const QString& pattern);
     // "Anuluj", the back arrow, or the end of a successful run: the page asks the router to go.
     Q_INVOKABLE void close();
     // The page left the screen some other way (the back arrow): closed, nothing more to do.
