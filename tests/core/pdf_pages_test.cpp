@@ -137,6 +137,10 @@ TEST(PdfGeneratorPages, EveryPageIsTheSingleDocumentOfItsJobPaymentCodeIncluded)
     PrintJob noCode = pdftest::fullFormJob();
     noCode.kodQr = false;
     jobs.push_back(noCode);
+    // A page for a pre-printed blank among full ones: neither the form's picture nor the code.
+    PrintJob textOnly = pdftest::fullFormJob();
+    textOnly.textOnly = true;
+    jobs.push_back(textOnly);
     pdftest::ParsedPdf parsed(generator.generate(jobs));
     ASSERT_EQ(parsed.pdf().getAllPages().size(), jobs.size());
     std::size_t pagesWithCode = 0;
@@ -148,8 +152,10 @@ TEST(PdfGeneratorPages, EveryPageIsTheSingleDocumentOfItsJobPaymentCodeIncluded)
         const std::size_t squares = countOf(parsed.contentStream(p), " re\n");
         EXPECT_EQ(squares, countOf(single.contentStream(0), " re\n"));
         pagesWithCode += squares > 0 ? 1 : 0;
+        EXPECT_EQ(parsed.page(p).getKey("/Resources").hasKey("/XObject"), !jobs[p].textOnly);
     }
-    EXPECT_EQ(pagesWithCode, 2U) << "both full forms carry a code, the switched-off one does not";
+    EXPECT_EQ(pagesWithCode, 2U)
+        << "both full forms carry a code, the switched-off one and the text-only one do not";
     EXPECT_EQ(generator.generate(jobs.front()), generator.generate(std::vector{jobs.front()}))
         << "one job is the same document either way";
     EXPECT_THROW(generator.generate(std::vector<PrintJob>{}), Error);
