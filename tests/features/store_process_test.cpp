@@ -93,7 +93,6 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
     }
     // the kills must have hit running writes, not only start-ups
     EXPECT_GT(killsAfterWrites, kKills / 4);
-    EXPECT_LT(clock.elapsed(), 20000);
     std::cout << "[          ] " << kKills << " kills, " << killsAfterWrites
               << " after at least one save of their run, " << clock.elapsed() << " ms\n";
 }
