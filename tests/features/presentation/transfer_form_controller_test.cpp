@@ -513,6 +513,74 @@ TEST_F(FormFixture, CalibrationStaysInsideTheSliderRanges) {
     EXPECT_EQ(settings->state(), before);
 }
 
+// A template unit is 0.21 mm (595.28 pt over a thousand units); the offset is in points.
+TEST(TransferFormCalibration, ShiftsAreShownAsDistancesOnPaper) {
+    const struct {
+        const QString& key;
+        double value;
+        QString text;
+    } cases[] = {
+        {settings::kShiftX, -2, u"-0.42 mm"_s},   {settings::kShiftX, 10, u"2.10 mm"_s},
+        {settings::kShiftY, -10, u"-2.10 mm"_s},  {settings::kShiftY, 0.6, u"0.13 mm"_s},
+        {settings::kShiftY, -0.01, u"0.00 mm"_s}, // never "-0.00"
+        {settings::kOffsetY, 3.5, u"1.23 mm"_s},  {settings::kOffsetY, 20, u"7.06 mm"_s},
+        {settings::kOffsetY, -10, u"-3.53 mm"_s}, {settings::kFontSize, 11, QString()},
+        {settings::kCellW, 5, QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CalibrationModel::formatMillimetres(c.key, c.value), c.text)
+            << c.key.toStdString() << " " << c.value;
+    }
+}
+
+TEST_F(FormFixture, CalibrationRowsShowTheStoredShiftInMillimetres) {
+    CalibrationModel& model = *controller->calibration();
+    QSignalSpy changed(&model, &CalibrationModel::dataChanged);
+    model.setValue(0, 5);
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_TRUE(
+        changed.last().at(2).value<QList<int>>().contains(CalibrationModel::MillimetresRole));
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        shown << model.data(model.index(row), CalibrationModel::MillimetresRole).toString();
+    }
+    EXPECT_EQ(shown, (QStringList{u"1.05 mm"_s, u"-0.21 mm"_s, {}, u"1.23 mm"_s, {}}));
+}
+
+TEST_F(FormFixture, CalibrationResetStoresTheFiveDefaultsAndNothingElse) {
+    settings->update({{settings::kShiftX, 4.0},
+                      {settings::kShiftY, -6.5},
+                      {settings::kFontSize, 14.0},
+                      {settings::kOffsetY, 0.0},
+                      {settings::kCellW, 8.0},
+                      {settings::kNazwa, u"Jan"_s}});
+    controller->calibration()->resetToDefaults();
+    EXPECT_EQ(shownValues(*controller->calibration()),
+              (QStringList{u"-2.0"_s, u"-1.0"_s, u"11.0"_s, u"3.5"_s, u"5.0"_s}));
+    const QVariantMap stored = settingsRepo->load();
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<QString, QVariant>>{{settings::kShiftX, -2.0},
+                                                             {settings::kShiftY, -1.0},
+                                                             {settings::kFontSize, 11.0},
+                                                             {settings::kOffsetY, 3.5},
+                                                             {settings::kCellW, 5.0},
+                                                             {settings::kNazwa, u"Jan"_s}}) {
+        EXPECT_EQ(stored.value(key), value) << key.toStdString();
+    }
+    EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(FormFixture, AFailedCalibrationResetSaysSo) {
+    const QString blocked = dir.filePath(u"blocked.sqlite"_s);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    start(blocked);
+    controller->calibration()->resetToDefaults();
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s))
+        << notifications[0].text.toStdString();
+    EXPECT_TRUE(notifications[0].isError);
+}
+
 TEST(TransferFormCalibration, ValueIsShownWithOneDecimalAndAPoint) {
     const std::vector<std::pair<double, QString>> cases{
         {-2, u"-2.0"_s}, {3.5, u"3.5"_s}, {12.34, u"12.3"_s}, {9.96, u"10.0"_s}, {-10, u"-10.0"_s}};

@@ -1,9 +1,13 @@
 #include "features/transfer/presentation/calibration_model.h"
 
+#include "core/pdf/form_geometry.h"
+#include "core/pdf/page_geometry.h"
 #include "features/settings/data/calibration_range.h"
 
 #include <algorithm>
 #include <array>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace kwitomat {
 
@@ -44,7 +48,7 @@ void CalibrationModel::setSettings(SettingsNotifier* settings) {
 }
 
 void CalibrationModel::valuesChanged() {
-    emit dataChanged(index(0), index(rowCount() - 1), {ValueRole, ValueTextRole});
+    emit dataChanged(index(0), index(rowCount() - 1), {ValueRole, ValueTextRole, MillimetresRole});
 }
 
 int CalibrationModel::rowCount(const QModelIndex& parent) const {
@@ -73,14 +77,21 @@ QVariant CalibrationModel::data(const QModelIndex& index, int role) const {
         return value();
     case ValueTextRole:
         return formatValue(value());
+    case MillimetresRole:
+        return formatMillimetres(slider.range.key, value());
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> CalibrationModel::roleNames() const {
-    return {{KeyRole, "key"}, {LabelRole, "label"}, {MinRole, "min"},
-            {MaxRole, "max"}, {ValueRole, "value"}, {ValueTextRole, "valueText"}};
+    return {{KeyRole, "key"},
+            {LabelRole, "label"},
+            {MinRole, "min"},
+            {MaxRole, "max"},
+            {ValueRole, "value"},
+            {ValueTextRole, "valueText"},
+            {MillimetresRole, "millimetres"}};
 }
 
 void CalibrationModel::setValue(int row, double value) {
@@ -97,8 +108,39 @@ void CalibrationModel::setValue(int row, double value) {
     }
 }
 
+void CalibrationModel::resetToDefaults() {
+    if (m_settings.isNull()) {
+        return;
+    }
+    QVariantMap defaults;
+    for (const settings::CalibrationRange& range : settings::calibrationRanges()) {
+        defaults.insert(range.key, range.fallback);
+    }
+    const QString error = m_settings->tryUpdate(defaults);
+    if (!error.isEmpty()) {
+        emit notificationRequested(u"Błąd zapisu: "_s + error, kErrorDurationMs, true);
+    }
+}
+
 QString CalibrationModel::formatValue(double value) {
     return QString::number(value, 'f', 1);
+}
+
+QString CalibrationModel::formatMillimetres(const QString& key, double value) {
+    double points = 0;
+    if (key == settings::kShiftX || key == settings::kShiftY) {
+        points = value * form::kTemplateUnit;
+    } else if (key == settings::kOffsetY) {
+        points = value;
+    } else {
+        return {};
+    }
+    // A hundredth of a millimetre is below what a printer resolves; a tenth is not.
+    QString text = QString::number(points / page::kPointsPerMm, 'f', 2);
+    if (text == u"-0.00") {
+        text = u"0.00"_s; // a shift too small to print is no shift
+    }
+    return text + u" mm"_s;
 }
 
 } // namespace kwitomat

@@ -17,6 +17,8 @@ class CalibrationModel : public QAbstractListModel {
     QML_UNCREATABLE("The form controller owns the calibration sliders.")
 
 public:
+    static constexpr int kErrorDurationMs = 4000;
+
     enum Role {
         KeyRole = Qt::UserRole + 1,
         LabelRole,
@@ -25,6 +27,9 @@ public:
         ValueRole,
         // The value beside the slider: one decimal, a decimal point.
         ValueTextRole,
+        // The shift as a distance on paper ("-0.42 mm"); empty for the size and the cell width,
+        // which are not distances.
+        MillimetresRole,
     };
 
     explicit CalibrationModel(QObject* parent = nullptr);
@@ -38,8 +43,15 @@ public:
     // Stores one value, kept within the slider's range; a failed write leaves the slider where
     // the store is.
     Q_INVOKABLE void setValue(int row, double value);
+    // Stores the five defaults at once; a failed write is reported and changes nothing.
+    Q_INVOKABLE void resetToDefaults();
 
     static QString formatValue(double value);
+    // Template units (x and y shifts) and points (offset) in millimetres, two decimals.
+    static QString formatMillimetres(const QString& key, double value);
+
+signals:
+    void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
     void valuesChanged();

@@ -22,6 +22,8 @@ TransferFormController::TransferFormController(QObject* parent) : QObject(parent
     });
     connect(&m_recent, &HistoryListModel::openRequested, this,
             &TransferFormController::previewRequested);
+    connect(&m_calibration, &CalibrationModel::notificationRequested, this,
+            &TransferFormController::notificationRequested);
 }
 
 TransferFormController::TransferFormController(TransferNotifier* transfer,

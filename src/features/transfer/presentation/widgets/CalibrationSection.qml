@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kwitomat
 
 // The print calibration panel: collapsed at first; opened, five sliders whose every move is
-// stored at once. The values come from the settings on every change, never from the panel.
+// stored at once, the shifts also in millimetres, and a reset to the defaults. The values come
+// from the settings on every change, never from the panel.
 GlassCard {
     id: section
     objectName: "calibrationSection"
@@ -78,11 +79,20 @@ GlassCard {
                 required label
                 required value
                 required valueText
+                required millimetres
                 objectName: "calibration_" + key
                 from: min
                 to: max
                 onMoved: (value) => section.controller.calibration.setValue(index, value)
             }
+        }
+
+        TextButton {
+            objectName: "calibrationResetButton"
+            visible: section.expanded
+            Layout.alignment: Qt.AlignRight
+            text: "Przywróć domyślne"
+            onClicked: section.controller.calibration.resetToDefaults()
         }
     }
 }

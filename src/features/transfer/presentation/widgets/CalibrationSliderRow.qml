@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
-// One calibration value: its label and the value with one decimal above a continuous slider.
+// One calibration value: its label, the shift in millimetres where it is one, and the value
+// with one decimal above a continuous slider.
 ColumnLayout {
     id: row
     property string label
@@ -11,6 +12,8 @@ ColumnLayout {
     property real from
     property real to
     property string valueText
+    // The value as a distance on paper; empty for values that are not distances.
+    property string millimetres
     readonly property alias slider: slider
 
     signal moved(real value)
@@ -25,6 +28,15 @@ ColumnLayout {
             text: row.label
             font: Theme.fonts.bodyMedium
             color: Theme.colors[Theme.fonts.colorRole("bodyMedium")]
+        }
+        Text {
+            objectName: row.objectName + "Mm"
+            visible: text.length > 0
+            text: row.millimetres
+            font: Theme.fonts.inter(12, 400)
+            color: Theme.colors.textMuted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: row.objectName + "Value"
