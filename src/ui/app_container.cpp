@@ -1,12 +1,14 @@
 #include "ui/app_container.h"
 
 #include "core/pdf/pdf_generator.h"
+#include "core/print/cups_printer.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/print_options.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "platform/desktop_document_hand_off.h"
 #include "platform/window_utils.h"
@@ -126,9 +128,8 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
         if (!m_options.documentHandOff) {
             m_options.documentHandOff = std::make_shared<DesktopDocumentHandOff>();
         }
-        // The generator keeps the print font and form image once read; a run still going on a
-        // worker thread keeps it alive.
-        auto generator = std::make_shared<PdfGenerator>();
+        // A run still going on a worker thread keeps the generator alive.
+        std::shared_ptr<PdfGenerator> generator = pdfGenerator();
         m_pipeline = std::make_unique<PdfGenerationPipeline>(PdfGenerationPipeline::Dependencies{
             .render = [generator](
                           const std::vector<PrintJob>& jobs) { return generator->generate(jobs); },
@@ -136,11 +137,35 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
             .handOff = m_options.documentHandOff.get(),
             .documentsDir = m_options.documentsDir,
             .clock = {},
+            .printer = printer(),
         });
         connect(m_pipeline.get(), &PdfGenerationPipeline::notificationRequested, notifications(),
                 &NotificationQueue::show);
     }
     return m_pipeline.get();
+}
+
+const std::shared_ptr<PdfGenerator>& AppContainer::pdfGenerator() {
+    if (!m_generator) {
+        m_generator = std::make_shared<PdfGenerator>();
+    }
+    return m_generator;
+}
+
+const std::shared_ptr<DocumentPrinter>& AppContainer::printer() {
+    if (!m_options.printer) {
+        m_options.printer = std::make_shared<CupsPrinter>();
+    }
+    return m_options.printer;
+}
+
+PrintOptions* AppContainer::printOptions() {
+    if (!m_printOptions) {
+        m_printOptions = std::make_unique<PrintOptions>(printer(), *settingsStateProvider());
+        connect(m_printOptions.get(), &PrintOptions::notificationRequested, notifications(),
+                &NotificationQueue::show);
+    }
+    return m_printOptions.get();
 }
 
 void AppContainer::attachTo(QQmlEngine& engine) {

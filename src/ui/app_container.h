@@ -14,11 +14,14 @@ namespace kwitomat {
 class AppTheme;
 class AppThemeModeNotifier;
 class DocumentHandOff;
+class DocumentPrinter;
 class HistoryListNotifier;
 class NotificationQueue;
 class PayeeNotifier;
 class PayeeRepository;
 class PdfGenerationPipeline;
+class PdfGenerator;
+class PrintOptions;
 class Router;
 class SettingsNotifier;
 class SettingsRepository;
@@ -39,6 +42,8 @@ public:
         TitleBarBackend titleBarBackend;
         // Where saved PDFs are handed over; unset means the desktop's default viewer.
         std::shared_ptr<DocumentHandOff> documentHandOff;
+        // Where printed documents go; unset means CUPS.
+        std::shared_ptr<DocumentPrinter> printer;
     };
 
     explicit AppContainer(Options options = {}, QObject* parent = nullptr);
@@ -59,6 +64,11 @@ public:
     TitleBarSync* titleBar();
     // Outlives every preview page, so a run goes on when its page is closed.
     PdfGenerationPipeline* pdfGenerationPipeline();
+    // Keeps the print font and form image once read, for every document and page picture.
+    const std::shared_ptr<PdfGenerator>& pdfGenerator();
+    const std::shared_ptr<DocumentPrinter>& printer();
+    // The preview's printer choice, copies and text-only switch.
+    PrintOptions* printOptions();
 
     const Options& options() const { return m_options; }
 
@@ -81,6 +91,8 @@ private:
     std::unique_ptr<Router> m_router;
     std::unique_ptr<NotificationQueue> m_notifications;
     std::unique_ptr<PdfGenerationPipeline> m_pipeline;
+    std::shared_ptr<PdfGenerator> m_generator;
+    std::unique_ptr<PrintOptions> m_printOptions;
 };
 
 } // namespace kwitomat

@@ -6,7 +6,9 @@
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/page_document_source.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/print_options.h"
 #include "features/transfer/domain/transfer_form_state.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "ui/app_container.h"
@@ -148,6 +150,18 @@ public:
     }
 };
 
+// The preview's print options: printers, copies, the text-only switch.
+struct PrintOptionsSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PrintOptions)
+    QML_NAMED_ELEMENT(PrintOptions)
+    QML_SINGLETON
+public:
+    static PrintOptions* create(QQmlEngine* engine, QJSEngine* /*js*/) {
+        return handOut(containerOf(engine).printOptions());
+    }
+};
+
 // Value types read from QML (Theme.colors.accent, TransferForm.state.kwota).
 struct AppThemeColorsValue {
     Q_GADGET
@@ -159,6 +173,13 @@ struct TransferFormStateValue {
     Q_GADGET
     QML_FOREIGN(kwitomat::TransferFormState)
     QML_ANONYMOUS
+};
+
+struct PageDocumentSourceType {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PageDocumentSource)
+    QML_NAMED_ELEMENT(PageDocumentSource)
+    QML_UNCREATABLE("A page's document comes from its presenter.")
 };
 
 struct AppFontsType {

@@ -48,6 +48,7 @@ TEST(PrintValues, EmptySettingsGiveTheDefaults) {
     EXPECT_DOUBLE_EQ(job.offsetY, 3.5);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
     EXPECT_TRUE(job.kodQr);
+    EXPECT_FALSE(job.textOnly);
 }
 
 TEST(PrintValues, StoredSettingsReachTheJob) {
@@ -57,7 +58,8 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
                         {settings::kWplataGotowkowa, false},
                         {settings::kShiftX, 1},
                         {settings::kFontSize, 12.34},
-                        {settings::kKodQr, false}};
+                        {settings::kKodQr, false},
+                        {settings::kTylkoTekst, true}};
     const PrintJob job = buildPrintJob(TransferFormState{}, s, {});
     EXPECT_EQ(job.nazwa, u"Anna"_s);
     EXPECT_EQ(job.kontoZleceniodawcy, u"112222"_s);
@@ -66,6 +68,7 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
     EXPECT_DOUBLE_EQ(job.fontSize, 12.34);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
     EXPECT_FALSE(job.kodQr);
+    EXPECT_TRUE(job.textOnly);
 }
 
 // Stored by another program or an older version: a calibration value beyond its slider would

@@ -33,6 +33,8 @@ const QVariantMap kDefaults{
     {u"offset_y"_s, 3.5},
     {u"cell_w"_s, 5.0},
     {u"kod_qr"_s, true},
+    {u"drukarka"_s, QString()},
+    {u"tylko_tekst"_s, false},
 };
 
 void expectSameTyped(const QVariantMap& actual, const QVariantMap& expected) {
@@ -70,6 +72,8 @@ TEST_F(SettingsStore, ValuesComeBackWithTheKindTheyWereWrittenWith) {
         {u"offset_y"_s, qlonglong(0)},
         {u"cell_w"_s, 1e-9},
         {u"kod_qr"_s, false},
+        {u"drukarka"_s, u"Biuro_HP"_s},
+        {u"tylko_tekst"_s, true},
     };
     repo.save(written);
 
@@ -88,7 +92,7 @@ TEST_F(SettingsStore, ValuesComeBackWithTheKindTheyWereWrittenWith) {
 TEST_F(SettingsStore, SaveWritesEveryKeyWithDefaultsAndNothingElse) {
     repo.save({{u"cell_w"_s, 6}, {u"nieznany"_s, u"x"_s}, {u"historia"_s, u"x"_s}});
     RawDatabase raw(dbPath());
-    EXPECT_EQ(raw.count(), 11);
+    EXPECT_EQ(raw.count(), 13);
     QVariantMap expected = kDefaults;
     expected[u"cell_w"_s] = 6.0;
     expectSameTyped(repo.load(), expected);
@@ -250,7 +254,7 @@ TEST_F(SettingsStore, ChangingOneKeyLeavesKeysChangedElsewhereAlone) {
     const QVariantMap stored = SettingsRepository(dbPath()).load();
     EXPECT_EQ(stored.value(u"nazwa"_s), u"Jan"_s);
     EXPECT_EQ(stored.value(u"adres"_s), u"ul. Inna 5"_s);
-    EXPECT_EQ(RawDatabase(dbPath()).count(), 11);
+    EXPECT_EQ(RawDatabase(dbPath()).count(), 13);
 }
 
 // ----- the holder -----
@@ -267,7 +271,7 @@ TEST_F(SettingsHolder, StartsEmptyAndPublishesTheStoredMapOnLoad) {
     repo.save({{u"theme_mode"_s, u"office"_s}});
     notifier.load();
     EXPECT_EQ(published.count(), 1);
-    EXPECT_EQ(notifier.state().size(), 11);
+    EXPECT_EQ(notifier.state().size(), 13);
     EXPECT_EQ(notifier.state().value(u"theme_mode"_s), u"office"_s);
 }
 

@@ -79,7 +79,7 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
         SettingsRepository settings(dbPath());
         QVariantMap map;
         ASSERT_NO_THROW(map = settings.load());
-        EXPECT_EQ(RawDatabase(dbPath()).count(u"key <> 'historia'"_s), 11);
+        EXPECT_EQ(RawDatabase(dbPath()).count(u"key <> 'historia'"_s), 13);
         const double shiftX = map.value(u"shift_x"_s).toDouble();
         if (shiftX != kwitomat::settings::kDefaultShiftX) {
             EXPECT_EQ(map.value(u"nazwa"_s),
@@ -117,7 +117,7 @@ TEST_F(StoreProcesses, TwoInstancesUpdatingDifferentKeysLoseNeither) {
     const QString last = u" "_s + QString::number(kUpdates - 1);
     EXPECT_EQ(stored.value(u"nazwa"_s), u"nazwa"_s + last);
     EXPECT_EQ(stored.value(u"adres"_s), u"adres"_s + last);
-    EXPECT_EQ(RawDatabase(dbPath()).count(), 11);
+    EXPECT_EQ(RawDatabase(dbPath()).count(), 13);
 }
 
 } // namespace

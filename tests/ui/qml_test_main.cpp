@@ -46,6 +46,14 @@ public:
     QVariantList titleBarCalls() const { return m_titleBarCalls; }
     QStringList notificationTexts() const { return m_notifications; }
     QStringList handedOff() const { return m_handedOff; }
+    // A variable of the test's environment (the private print server's, for one).
+    Q_INVOKABLE static QString environment(const QString& name) {
+        return qEnvironmentVariable(name.toLocal8Bit().constData());
+    }
+    // The files in a folder, by name.
+    Q_INVOKABLE static QStringList filesIn(const QString& dir) {
+        return QDir(dir).entryList(QDir::Files, QDir::Name);
+    }
     // The files in the Documents folder, by name.
     Q_INVOKABLE QStringList documentsFiles() const {
         return QDir(documentsDir()).entryList(QDir::Files, QDir::Name);
@@ -178,6 +186,11 @@ public slots:
         qputenv("XDG_CONFIG_HOME", (home + u"/.config"_s).toUtf8());
         qputenv("XDG_CACHE_HOME", (home + u"/.cache"_s).toUtf8());
         QStandardPaths::setTestModeEnabled(true);
+        // Printing reaches a private server only (tests/print/with_cups sets CUPS_SERVER to
+        // one), never the machine's own: elsewhere it meets a socket that is not there.
+        if (!qEnvironmentVariableIsSet("CUPS_SERVER")) {
+            qputenv("CUPS_SERVER", (home + u"/no-cups.sock"_s).toUtf8());
+        }
 
         // The container owns the support object: the title bar and the hand-off call it until
         // the container's last holder is gone, and the engine deletes its children in the

@@ -22,6 +22,7 @@ Item {
 
         function cleanup() {
             while (Router.pop()) {}
+            SettingsState.tryUpdate({ tylko_tekst: false });
             TransferForm.reset();
         }
 
@@ -40,6 +41,18 @@ Item {
             const page = settled(app);
             compare(page.objectName, "previewPage");
             return page;
+        }
+
+        // Scrolls the preview's data until the item is in sight, as a user would.
+        function reveal(page, item) {
+            const flick = byName(page, "previewScroll").contentItem;
+            waitForRendering(page);
+            tryVerify(() => {
+                const p = item.mapToItem(flick.contentItem, 0, 0);
+                flick.contentY = Math.max(0, Math.min(p.y - 16, flick.contentHeight - flick.height));
+                const inView = item.mapToItem(flick, 0, 0).y;
+                return inView >= 0 && inView + item.height <= flick.height;
+            }, 2000, "cannot scroll to " + item.objectName);
         }
 
         function shownValue(page, label) {
@@ -85,12 +98,18 @@ Item {
                 y = row.y;
             }
             compare(page.presenter.rows.length, 7);
-            // Both buttons span the page inside its 16 margins, never past its edge.
-            for (const name of ["generateButton", "cancelButton"]) {
+            // The actions share one row across the page inside its 16 margins, never past its
+            // edge, and stay in sight at its foot however long the data is.
+            const names = ["printButton", "generateButton", "cancelButton"];
+            const first = byName(page, names[0]).mapToItem(page, 0, 0);
+            compare(first.x, 16);
+            const last = byName(page, names[2]);
+            compare(last.mapToItem(page, 0, 0).x + last.width, page.width - 16);
+            for (const name of names) {
                 const b = byName(page, name);
                 const at = b.mapToItem(page, 0, 0);
-                compare(at.x, 16, name);
-                compare(at.x + b.width, page.width - 16, name);
+                compare(at.y, first.y, name);
+                compare(at.y + b.height, page.height - 16, name);
             }
         }
 
@@ -101,6 +120,88 @@ Item {
             TransferForm.updateKwota("7,5");
             compare(shownValue(page, "Kwota"), "7,50 PLN");
             compare(shownValue(page, "Słownie"), "siedem złotych pięćdziesiąt groszy");
+        }
+
+        // The share of a grid of samples of the picture, as the window shows it, for which the
+        // test holds. (grabImage crops by the item's position in its parent, so the window is
+        // grabbed from its root and the picture's place in it is worked out here.)
+        function shareOf(picture, step, test) {
+            const grabbed = grabImage(top);
+            const at = picture.mapToItem(top, 0, 0);
+            let hits = 0;
+            let samples = 0;
+            for (let y = 2; y < picture.height - 2; y += step) {
+                for (let x = 2; x < picture.width - 2; x += step) {
+                    samples++;
+                    if (test(grabbed.pixel(Math.round(at.x + x), Math.round(at.y + y))))
+                        hits++;
+                }
+            }
+            return hits / samples;
+        }
+
+        // The pink of the blank form.
+        function pinkShare(picture) {
+            return shareOf(picture, 4, c => c.r > 0.75 && c.r - c.g > 0.08);
+        }
+
+        // The dark of the printed characters.
+        function inkShare(picture) {
+            return shareOf(picture, 2, c => c.r + c.g + c.b < 1.2);
+        }
+
+        // The page as it will print, drawn beside the data: the blank form and the text, or the
+        // text alone once "Tylko tekst" is on; the next visit shows the stored choice.
+        function test_pagePictureShowsThePageInBothPrintModes() {
+            const app = create(appComponent);
+            const fields = { odbiorca: "Spółdzielnia Łąka", konto: "61109010140000071219812874",
+                             kwota: "512", tytul1: "Czynsz", odcinek: "oba" };
+            let page = openPreview(app, fields);
+            let picture = byName(page, "pagePicture");
+            tryVerify(() => picture.ready, 10000, "the page picture is drawn");
+            fuzzyCompare(picture.width / picture.height, 210 / 297, 0.01);
+            verify(picture.height > 400, "as tall as the page allows: " + picture.height);
+            const card = byName(page, "pagePictureCard");
+            verify(card.x + card.width <= byName(page, "previewCard").mapToItem(page, 0, 0).x,
+                   "beside the data");
+            verify(pinkShare(picture) > 0.05, "the blank form is on the page");
+            verify(inkShare(picture) > 0.001, "and the text");
+
+            const textOnly = byName(page, "textOnlySwitch");
+            verify(!textOnly.checked);
+            reveal(page, textOnly);
+            tap(textOnly);
+            tryVerify(() => SettingsState.state.tylko_tekst === true);
+            tryVerify(() => picture.ready && pinkShare(picture) === 0, 10000,
+                      "text only: no blank form");
+            verify(inkShare(picture) > 0.001, "the text stays");
+
+            Router.pop();
+            page = openPreview(app, fields);
+            verify(byName(page, "textOnlySwitch").checked);
+            picture = byName(page, "pagePicture");
+            tryVerify(() => picture.ready, 10000);
+            compare(pinkShare(picture), 0);
+            reveal(page, byName(page, "textOnlyRow"));
+            tap(byName(page, "textOnlyRow"));
+            tryVerify(() => SettingsState.state.tylko_tekst === false);
+            verify(!byName(page, "textOnlySwitch").checked);
+            tryVerify(() => picture.ready && pinkShare(picture) > 0.05, 10000);
+        }
+
+        // Here no print server answers: the options say why, "Drukuj" is inert, and the PDF
+        // path still works.
+        function test_withoutAPrintServerThePageSaysWhyAndStillSaves() {
+            const app = create(appComponent);
+            const page = openPreview(app, { odbiorca: "Jan", kwota: "5" });
+            const problem = byName(page, "printProblem");
+            tryVerify(() => problem.text.startsWith(
+                          "Błąd druku: nie można połączyć się z serwerem wydruku CUPS"), 10000,
+                      problem.text);
+            compare(problem.color, Theme.colors.error);
+            verify(!byName(page, "printerBox").visible);
+            verify(!byName(page, "printButton").enabled);
+            verify(byName(page, "generateButton").enabled);
         }
 
         function test_generateSavesHandsOverAndCloses() {

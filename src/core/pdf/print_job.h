@@ -32,6 +32,8 @@ struct PrintJob {
     double fontSize = 11.0;
     // The payment QR code below the stubs, where the transfer allows one.
     bool kodQr = true;
+
+    bool operator==(const PrintJob&) const = default;
 };
 
 } // namespace kwitomat

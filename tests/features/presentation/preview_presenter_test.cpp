@@ -1,3 +1,4 @@
+#include "core/pdf/pdf_generator.h"
 #include "core/qr/payment_qr.h"
 #include "features/pipeline_fixture.h"
 #include "features/settings/data/settings_repository.h"
@@ -7,6 +8,7 @@
 #include "features/transfer/presentation/booklet_controller.h"
 #include "features/transfer/presentation/preview_presenter.h"
 #include "support/qt_printers.h"
+#include "support/recording_printer.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -91,6 +93,16 @@ protected:
         presenter.setTransferForm(&transfer);
         presenter.setSettings(&settings);
         presenter.setPipeline(&pipeline);
+        pageSettled();
+    }
+
+    // The page picture's document is made with the pipeline's renderer too: tests that count
+    // renders let it finish first.
+    void pageSettled() {
+        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
+        while (presenter.page()->isBusy() && made.wait(10000)) {
+        }
+        EXPECT_FALSE(presenter.page()->isBusy());
     }
 
     TransferNotifier transfer;
@@ -181,6 +193,8 @@ TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchS
 TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFailure) {
     renderFails = true;
     transfer.updateKwota(u"21,5"_s);
+    pageSettled();
+    const int before = renders.load();
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
     EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
 
@@ -189,7 +203,7 @@ TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFail
     EXPECT_EQ(presenter.generateCaption(), u"Generowanie..."_s);
     presenter.generatePdf(); // a second press while busy
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(renders.load(), 1);
+    EXPECT_EQ(renders.load(), before + 1);
     EXPECT_FALSE(presenter.isGenerating());
     EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
     EXPECT_TRUE(presenter.isOpen());
@@ -197,11 +211,45 @@ TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFail
     renderFails = false;
     presenter.generatePdf();
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(renders.load(), 2);
+    EXPECT_EQ(renders.load(), before + 2);
     const QByteArray printed = handOff.calls.value(0).bytes;
     EXPECT_TRUE(printed.contains("|21,50|dwadzieścia jeden złotych pięćdziesiąt groszy|Anna|"))
         << printed.toStdString();
     EXPECT_FALSE(presenter.isOpen()) << "a successful run closes the page";
+}
+
+TEST_F(PreviewPresenterTest, PrintsToTheChosenPrinterWithTheChosenCopies) {
+    auto printer = std::make_shared<test::RecordingPrinter>();
+    printer->list = {{u"biuro"_s, u"Biuro"_s, false}, {u"dom"_s, u"Dom"_s, true}};
+    pipeline.setPrinter(printer);
+    presenter.printPdf();
+    EXPECT_FALSE(pipeline.isRunning()) << "no print options, no printing";
+
+    PrintOptions options(printer, settings);
+    QSignalSpy listed(&options, &PrintOptions::printersChanged);
+    options.refresh();
+    while (options.isLoading()) {
+        ASSERT_TRUE(listed.wait(5000));
+    }
+    options.choose(0);
+    options.setCopies(2);
+    presenter.setPrintOptions(&options);
+
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    EXPECT_EQ(presenter.printCaption(), u"Drukuj"_s);
+    presenter.printPdf();
+    EXPECT_TRUE(presenter.isGenerating());
+    EXPECT_EQ(presenter.printCaption(), u"Drukowanie..."_s);
+    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s) << "only the pressed button says so";
+    presenter.generatePdf(); // one run at a time
+    presenter.printPdf();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_FALSE(pipeline.isRunning());
+    ASSERT_EQ(printer->requests.size(), 1);
+    EXPECT_EQ(printer->requests[0].printer, u"biuro"_s);
+    EXPECT_EQ(printer->requests[0].copies, 2);
+    EXPECT_TRUE(handOff.calls.isEmpty());
+    EXPECT_FALSE(presenter.isOpen()) << "a successful print closes the page";
 }
 
 TEST_F(PreviewPresenterTest, CancelClosesOnceEvenDuringARun) {
@@ -311,6 +359,64 @@ TEST(BookletPattern, TheTitleSuggestsThePattern) {
     EXPECT_EQ(BookletController::defaultPattern(u" Czynsz "_s), u"Czynsz {miesiąc} {rok}"_s);
     EXPECT_EQ(BookletController::defaultPattern(u"Opłata {rok}"_s), u"Opłata {rok}"_s);
     EXPECT_EQ(BookletController::defaultPattern(u""_s), u"{Miesiąc} {rok}"_s);
+}
+
+// The picture is drawn from the bytes "Generuj PDF" then saves, whatever the settings say:
+// the switch for pre-printed blanks changes both alike.
+TEST_F(PreviewPresenterTest, ThePageDocumentIsTheSavedDocument) {
+    transfer.loadFromHistory(kTransfer.fields());
+    pageSettled();
+    const QByteArray shown = presenter.page()->document();
+    EXPECT_EQ(shown,
+              describe(buildPrintJob(kTransfer, settings.state(), previewKwotaSlownie(kTransfer))));
+    QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+    presenter.generatePdf();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_EQ(handOff.calls.size(), 1);
+    EXPECT_EQ(handOff.calls[0].bytes, shown);
+
+    // Settings that do not change the page make nothing new.
+    const int before = renders.load();
+    settings.update({{u"theme_mode"_s, u"light"_s}});
+    EXPECT_FALSE(presenter.page()->isBusy());
+    EXPECT_EQ(renders.load(), before);
+}
+
+TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
+    test::ensureCoreApplication();
+    QTemporaryDir tmp;
+    SettingsRepository store(tmp.filePath(u"settings.sqlite"_s));
+    SettingsNotifier settings(store);
+    settings.load();
+    TransferNotifier transfer;
+    transfer.loadFromHistory(kTransfer.fields());
+    auto generator = std::make_shared<PdfGenerator>();
+    PdfGenerationPipeline pipeline({
+        .render = [generator](const std::vector<PrintJob>& jobs) {
+            return generator->generate(jobs);
+        },
+        .recordHistory = {},
+        .handOff = nullptr,
+        .documentsDir = [&tmp] { return tmp.path(); },
+        .clock = {},
+    });
+    PreviewPresenter presenter;
+    presenter.setTransferForm(&transfer);
+    presenter.setSettings(&settings);
+    presenter.setPipeline(&pipeline);
+    const auto settled = [&presenter] {
+        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
+        while (presenter.page()->isBusy() && made.wait(20000)) {
+        }
+        return presenter.page()->document();
+    };
+    PrintJob job = buildPrintJob(kTransfer, {}, previewKwotaSlownie(kTransfer));
+    EXPECT_EQ(settled(), generator->generate(job));
+
+    settings.update({{u"tylko_tekst"_s, true}});
+    job.textOnly = true;
+    EXPECT_EQ(settled(), generator->generate(job));
+    EXPECT_TRUE(presenter.page()->error().isEmpty());
 }
 
 } // namespace

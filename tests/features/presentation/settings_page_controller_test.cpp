@@ -295,7 +295,7 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresEveryKeyWithItsDefault) {
     ASSERT_TRUE(page->save());
 
     RawDatabase raw(dbPath());
-    EXPECT_EQ(raw.count(), 11);
+    EXPECT_EQ(raw.count(), 13);
     const std::vector<std::pair<QString, QString>> expected{
         {u"nazwa"_s, QString()},
         {u"adres"_s, QString()},
@@ -308,6 +308,8 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresEveryKeyWithItsDefault) {
         {u"offset_y"_s, u"3.5"_s},
         {u"cell_w"_s, u"5.0"_s},
         {u"kod_qr"_s, u"1"_s},
+        {u"drukarka"_s, QString()},
+        {u"tylko_tekst"_s, u"0"_s},
     };
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(raw.value(key).first, value) << key.toStdString();

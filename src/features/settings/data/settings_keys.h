@@ -20,6 +20,10 @@ inline const QString kOffsetY = QStringLiteral("offset_y");
 inline const QString kCellW = QStringLiteral("cell_w");
 // Added after the first ten: the payment QR code on printed pages ("Kod QR na wydruku").
 inline const QString kKodQr = QStringLiteral("kod_qr");
+// The preview's print options: the printer last chosen, and text-only pages for pre-printed
+// blanks ("Tylko tekst — na gotowym blankiecie").
+inline const QString kDrukarka = QStringLiteral("drukarka");
+inline const QString kTylkoTekst = QStringLiteral("tylko_tekst");
 inline const QString kHistoria = QStringLiteral("historia");
 
 // Defaults for a key missing from the map.
@@ -31,6 +35,7 @@ inline constexpr double kDefaultCellW = 5.0;
 inline const QString kDefaultThemeMode = QStringLiteral("dark");
 inline constexpr bool kDefaultWplataGotowkowa = true;
 inline constexpr bool kDefaultKodQr = true;
+inline constexpr bool kDefaultTylkoTekst = false;
 
 // The kind a key's value is stored with; a stored value of another kind fails the load.
 enum class Kind { Text, Flag, Real };
@@ -56,6 +61,8 @@ inline const QList<SettingKey>& keyTable() {
         {kOffsetY, Kind::Real, kDefaultOffsetY},
         {kCellW, Kind::Real, kDefaultCellW},
         {kKodQr, Kind::Flag, kDefaultKodQr},
+        {kDrukarka, Kind::Text, QString()},
+        {kTylkoTekst, Kind::Flag, kDefaultTylkoTekst},
     };
     return table;
 }

@@ -125,6 +125,15 @@ void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormSta
           [job](const QDateTime& time) { return historyEntryFor(job, time); });
 }
 
+void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
+                                  const QVariantMap& settings, const QString& kwotaSlownie,
+                                  const PrintRequest& request) {
+    const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
+    start(
+        page, {job}, &fileNameFor,
+        [job](const QDateTime& time) { return historyEntryFor(job, time); }, request);
+}
+
 void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
                                             const QList<TransferFormState>& slips,
                                             const QVariantMap& settings,
@@ -144,7 +153,8 @@ void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
 }
 
 void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jobs,
-                                  FileNamer fileName, EntryBuilder entry) {
+                                  FileNamer fileName, EntryBuilder entry,
+                                  std::optional<PrintRequest> request) {
     const QPointer<GenerationPage> guard(page);
     if (isOpen(guard)) {
         guard->setGenerating(true);
@@ -176,9 +186,13 @@ void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jo
 
     auto* watcher = new QFutureWatcher<Written>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, guard, entry = std::move(entry)] {
+            [this, watcher, guard, entry = std::move(entry), request = std::move(request)] {
                 const Written written = watcher->result();
                 watcher->deleteLater();
+                if (written.ok && request) {
+                    recordAndPrint(guard, entry, written, *request);
+                    return;
+                }
                 if (written.ok) {
                     finish(guard, entry, written);
                 } else {
@@ -213,6 +227,71 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const EntryBui
     } catch (...) {
         fail(page, u"nieznany błąd"_s);
     }
+}
+
+void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
+                                           const EntryBuilder& entry, const Written& written,
+                                           const PrintRequest& request) {
+    try {
+        if (m_deps.recordHistory && entry) {
+            m_deps.recordHistory(entry(m_deps.clock()));
+        }
+    } catch (const Error& e) {
+        // As when the document goes to the viewer: a run that could not record stops here.
+        fail(page, e.text());
+        endRun(page);
+        return;
+    } catch (const std::exception& e) {
+        fail(page, QString::fromLocal8Bit(e.what()));
+        endRun(page);
+        return;
+    }
+    // Like the viewer, the printer is only reached while the page that asked is still open.
+    if (!isOpen(page)) {
+        endRun(page);
+        return;
+    }
+    struct Sent {
+        QString printer; // where it went
+        QString error;   // why it did not; empty when it did
+    };
+    PrintRequest named = request;
+    if (named.title.isEmpty()) {
+        named.title = written.fileName;
+    }
+    auto send = [printer = m_deps.printer, bytes = written.bytes, named]() -> Sent {
+        try {
+            if (!printer) {
+                throw Error(u"drukowanie nie jest dostępne"_s);
+            }
+            return {printer->print(bytes, named).printer.description, {}};
+        } catch (const Error& e) {
+            return {{}, e.text()};
+        } catch (const std::exception& e) {
+            return {{}, QString::fromLocal8Bit(e.what())};
+        } catch (...) {
+            return {{}, u"nieznany błąd"_s};
+        }
+    };
+    auto* watcher = new QFutureWatcher<Sent>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, page, written] {
+        const Sent sent = watcher->result();
+        watcher->deleteLater();
+        if (isOpen(page) && !sent.error.isEmpty()) {
+            // Nothing is lost: the document is on disk, and the page stays for another try. One
+            // message, so the failure shows at once rather than after the saved file's.
+            emit notificationRequested(
+                u"Błąd druku: %1. PDF zapisany: %2"_s.arg(sent.error, written.path),
+                kNotificationMs, true);
+        } else if (isOpen(page)) {
+            emit notificationRequested(
+                u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(sent.printer, written.path),
+                kNotificationMs, false);
+            page->closePage();
+        }
+        endRun(page);
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(send)));
 }
 
 void PdfGenerationPipeline::fail(const QPointer<GenerationPage>& page, const QString& text) {

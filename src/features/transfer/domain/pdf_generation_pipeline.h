@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pdf/print_job.h"
+#include "core/print/document_printer.h"
 #include "features/settings/data/history_entry.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "features/transfer/domain/generation_page.h"
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace kwitomat {
@@ -40,6 +43,7 @@ public:
         DocumentHandOff* handOff = nullptr;
         DocumentsFolder documentsDir; // asked on every run; empty: no Documents folder
         Clock clock;                  // local time; read on the worker and on the UI thread
+        std::shared_ptr<DocumentPrinter> printer = {}; // called on a worker thread; throws Error
     };
 
     explicit PdfGenerationPipeline(Dependencies deps, QObject* parent = nullptr);
@@ -52,6 +56,9 @@ public:
     void setClock(Clock clock) { m_deps.clock = std::move(clock); }
     void setHandOff(DocumentHandOff* handOff) { m_deps.handOff = handOff; }
     void setHistoryRecorder(HistoryRecorder record) { m_deps.recordHistory = std::move(record); }
+    void setPrinter(std::shared_ptr<DocumentPrinter> printer) {
+        m_deps.printer = std::move(printer);
+    }
 
     // Starts one run for the page with the values it shows. Returns at once.
     void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
@@ -64,7 +71,14 @@ public:
                          const QVariantMap& settings, const QString& kwotaSlownie,
                          const QString& pattern);
 
+    // The single transfer's run, ending at the printer instead of the desktop's viewer: the same
+    // bytes are saved and recorded first; a failed print leaves the page open with the file saved.
+    void print(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
+               const QString& kwotaSlownie, const PrintRequest& request);
+
     bool isRunning() const { return m_running > 0; }
+    // What makes the documents: a page picture drawn with it shows the bytes a run saves.
+    const Renderer& renderer() const { return m_deps.render; }
 
     // "Kwitomat_2026-12-13_2215.pdf" for that local time, whatever the system's locale.
     static QString fileNameFor(const QDateTime& time);
@@ -94,8 +108,11 @@ private:
     using EntryBuilder = std::function<HistoryEntry(const QDateTime&)>;
     using FileNamer = QString (*)(const QDateTime&);
     void start(GenerationPage* page, std::vector<PrintJob> jobs, FileNamer fileName,
-               EntryBuilder entry);
+               EntryBuilder entry, std::optional<PrintRequest> request = std::nullopt);
     void finish(QPointer<GenerationPage> page, const EntryBuilder& entry, const Written& written);
+    // Ends the run itself, once the printer has answered.
+    void recordAndPrint(const QPointer<GenerationPage>& page, const EntryBuilder& entry,
+                        const Written& written, const PrintRequest& request);
     void fail(const QPointer<GenerationPage>& page, const QString& text);
     void endRun(const QPointer<GenerationPage>& page);
 

@@ -51,6 +51,7 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,
     job.offsetY = value(k::kOffsetY);
     job.cellW = value(k::kCellW);
     job.kodQr = k::flagOr(s, k::kKodQr, k::kDefaultKodQr);
+    job.textOnly = k::flagOr(s, k::kTylkoTekst, k::kDefaultTylkoTekst);
     return job;
 }
 

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
 
-// "/preview": the transfer about to be printed, with the amount in words, and its actions: the
-// document, a payment booklet of it, or back.
+// "/preview": the page about to be printed, the transfer with the amount in words, the print
+// options and the actions: print, the document, a payment booklet of it, or back.
 // Everything shown comes from the presenter; the page only lays it out.
 AppPage {
     id: page
@@ -18,6 +18,7 @@ AppPage {
         transferForm: TransferForm
         settings: SettingsState
         pipeline: PdfPipeline
+        printOptions: PrintOptions
         onCloseRequested: Router.pop()
     }
     // Left by the back arrow or anything else that pops it: from that moment a run that is
@@ -107,9 +108,26 @@ AppPage {
         }
     }
 
+    // The page as it will be saved and printed, beside the data, as tall as the page allows.
+    PagePictureCard {
+        id: pictureCard
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 16
+        // The card's padding (16) and heading (about 30) around a sheet that fills the height
+        // above the actions.
+        width: Math.min(page.width * 0.45,
+                        (actions.y - 32 - 32 - 30) * pictureCard.picture.aspectRatio + 32)
+        document: page.presenter.page.document
+    }
+
     ScrollView {
         id: scroll
-        anchors.fill: parent
+        objectName: "previewScroll"
+        anchors.left: pictureCard.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: actions.top
         contentWidth: availableWidth
         clip: true
 
@@ -170,38 +188,55 @@ AppPage {
                 }
             }
 
-            // AppButton takes its parent's width, so the buttons sit in a plain column.
-            Column {
+            PrintOptionsCard {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 16
-                spacing: 12
-
-                AppButton {
-                    objectName: "generateButton"
-                    iconName: "pdf"
-                    text: page.presenter.generateCaption
-                    // Inert while a document is being made; a press then does nothing.
-                    enabled: !page.presenter.generating
-                    onClicked: page.presenter.generatePdf()
-                }
-                AppButton {
-                    objectName: "bookletButton"
-                    outlined: true
-                    iconName: "booklet"
-                    text: "Książeczka wpłat"
-                    enabled: !page.presenter.generating
-                    onClicked: page._showBooklet(0)
-                }
-                AppButton {
-                    objectName: "cancelButton"
-                    outlined: true
-                    iconName: "close"
-                    text: "Anuluj"
-                    onClicked: page.presenter.close()
-                }
             }
+        }
+    }
+
+    // The actions stay in sight below everything else, however far the data is scrolled.
+    RowLayout {
+        id: actions
+        objectName: "previewActions"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        spacing: 12
+
+        AppButton {
+            objectName: "printButton"
+            iconName: "print"
+            text: page.presenter.printCaption
+            // Inert while a document is being made or printed, and with no printer to take it.
+            enabled: !page.presenter.generating && PrintOptions.selectedIndex >= 0
+            onClicked: page.presenter.printPdf()
+        }
+        AppButton {
+            objectName: "generateButton"
+            iconName: "pdf"
+            text: page.presenter.generateCaption
+            // Inert while a document is being made; a press then does nothing.
+            enabled: !page.presenter.generating
+            onClicked: page.presenter.generatePdf()
+        }
+        AppButton {
+            objectName: "bookletButton"
+            outlined: true
+            iconName: "booklet"
+            text: "Książeczka wpłat"
+            enabled: !page.presenter.generating
+            onClicked: page._showBooklet(0)
+        }
+        AppButton {
+            objectName: "cancelButton"
+            outlined: true
+            iconName: "close"
+            text: "Anuluj"
+            onClicked: page.presenter.close()
         }
     }
 }

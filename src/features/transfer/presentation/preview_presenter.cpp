@@ -68,7 +68,18 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
     return notes;
 }
 
-PreviewPresenter::PreviewPresenter(QObject* parent) : GenerationPage(parent) {}
+PreviewPresenter::PreviewPresenter(QObject* parent)
+    : GenerationPage(parent),
+      m_page(
+          [this] { return buildPrintJob(m_form, currentSettings(), previewKwotaSlownie(m_form)); },
+          {}) {
+    // Whatever changes the rows may change the page; an unchanged job is not made again.
+    connect(this, &PreviewPresenter::rowsChanged, &m_page, &PageDocumentSource::refresh);
+}
+
+QVariantMap PreviewPresenter::currentSettings() const {
+    return !m_settings.isNull() ? m_settings->state() : QVariantMap{};
+}
 
 void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
     if (m_transfer == transfer) {
@@ -107,7 +118,22 @@ void PreviewPresenter::setSettings(SettingsNotifier* settings) {
 void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
     if (m_pipeline != pipeline) {
         m_pipeline = pipeline;
+        PageDocumentSource::Renderer render;
+        if (pipeline != nullptr && pipeline->renderer()) {
+            render = [documents = pipeline->renderer()](const PrintJob& job) {
+                return documents({job});
+            };
+        }
+        m_page.setRenderer(render);
         emit pipelineChanged();
+        m_page.refresh();
+    }
+}
+
+void PreviewPresenter::setPrintOptions(PrintOptions* options) {
+    if (m_printOptions != options) {
+        m_printOptions = options;
+        emit printOptionsChanged();
     }
 }
 
@@ -123,17 +149,20 @@ QVariantList PreviewPresenter::rowsForQml() const {
 }
 
 PreviewPrintNotes PreviewPresenter::printNotes() const {
-    return previewPrintNotes(m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{});
+    return previewPrintNotes(m_form, currentSettings());
 }
 
 QString PreviewPresenter::generateCaption() const {
-    return m_generating ? u"Generowanie..."_s : u"Generuj PDF"_s;
+    return m_generating && !m_printing ? u"Generowanie..."_s : u"Generuj PDF"_s;
+}
+
+QString PreviewPresenter::printCaption() const {
+    return m_printing ? u"Drukowanie..."_s : u"Drukuj"_s;
 }
 
 PaymentQr PreviewPresenter::paymentCode() const {
     // Built from the same print job as the document, so screen and paper carry one code.
-    return paymentQr(
-        buildPrintJob(m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{}, {}));
+    return paymentQr(buildPrintJob(m_form, currentSettings(), {}));
 }
 
 void PreviewPresenter::generatePdf() {
@@ -141,8 +170,16 @@ void PreviewPresenter::generatePdf() {
         return;
     }
     // The values the page shows right now, so the document is what the user saw.
-    m_pipeline->generate(this, m_form, !m_settings.isNull() ? m_settings->state() : QVariantMap{},
-                         previewKwotaSlownie(m_form));
+    m_pipeline->generate(this, m_form, currentSettings(), previewKwotaSlownie(m_form));
+}
+
+void PreviewPresenter::printPdf() {
+    if (m_generating || !m_open || m_pipeline.isNull() || m_printOptions.isNull()) {
+        return;
+    }
+    m_printing = true;
+    m_pipeline->print(this, m_form, currentSettings(), previewKwotaSlownie(m_form),
+                      m_printOptions->request());
 }
 
 void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
@@ -169,6 +206,9 @@ void PreviewPresenter::setGenerating(bool generating) {
         return;
     }
     m_generating = generating;
+    if (!generating) {
+        m_printing = false;
+    }
     emit generatingChanged();
 }
 

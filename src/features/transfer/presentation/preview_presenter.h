@@ -3,7 +3,9 @@
 #include "core/qr/payment_qr.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/generation_page.h"
+#include "features/transfer/domain/page_document_source.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
+#include "features/transfer/domain/print_options.h"
 #include "features/transfer/domain/transfer_form_state.h"
 #include "features/transfer/domain/transfer_notifier.h"
 
@@ -52,16 +54,24 @@ class PreviewPresenter : public GenerationPage {
         kwitomat::SettingsNotifier* settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(kwitomat::PdfGenerationPipeline* pipeline READ pipeline WRITE setPipeline NOTIFY
                    pipelineChanged)
+    // Where "Drukuj" takes the printer and the copies from (QML: PrintOptions); without it
+    // there is no printing.
+    Q_PROPERTY(kwitomat::PrintOptions* printOptions READ printOptions WRITE setPrintOptions NOTIFY
+                   printOptionsChanged)
     // Each row: label, value, and a note when that row prints smaller.
     Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
     Q_PROPERTY(QStringList otherPrintNotes READ otherPrintNotes NOTIFY rowsChanged)
     Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
     Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
+    Q_PROPERTY(QString printCaption READ printCaption NOTIFY generatingChanged)
     // The payment code the printed page carries (whatever the print switch says, so the user
     // can pay from the screen at once), or one line saying why there is none.
     Q_PROPERTY(QString qrPayload READ qrPayload NOTIFY rowsChanged)
     Q_PROPERTY(QString qrReason READ qrReason NOTIFY rowsChanged)
     Q_PROPERTY(QStringList qrLines READ qrLines NOTIFY rowsChanged)
+    // The bytes of the page as "Generuj PDF" would save them now, for the page picture; made by
+    // the pipeline's renderer, so the picture shows the very document that is saved.
+    Q_PROPERTY(kwitomat::PageDocumentSource* page READ page CONSTANT)
 
 public:
     explicit PreviewPresenter(QObject* parent = nullptr);
@@ -72,6 +82,8 @@ public:
     void setSettings(SettingsNotifier* settings);
     PdfGenerationPipeline* pipeline() const { return m_pipeline; }
     void setPipeline(PdfGenerationPipeline* pipeline);
+    PrintOptions* printOptions() const { return m_printOptions; }
+    void setPrintOptions(PrintOptions* options);
 
     // The transfer the page shows.
     const TransferFormState& form() const { return m_form; }
@@ -81,10 +93,12 @@ public:
     QStringList otherPrintNotes() const { return printNotes().others; }
     bool isGenerating() const { return m_generating; }
     QString generateCaption() const;
+    QString printCaption() const;
     PaymentQr paymentCode() const;
     QString qrPayload() const { return paymentCode().payload; }
     QString qrReason() const { return paymentCode().reason; }
     QStringList qrLines() const { return paymentQrLines(paymentCode()); }
+    PageDocumentSource* page() { return &m_page; }
 
     // Starts a generation with the transfer and settings shown now; does nothing while one runs
     // or after the page was closed.
@@ -92,6 +106,8 @@ public:
     // The same for a payment booklet of the slips (the shown transfer, a title a month), made
     // with the settings shown now; the pattern goes into the history entry.
     void generateBooklet(const QList<TransferFormState>& slips, const QString& pattern);
+    // The same run, ending at the chosen printer with the chosen copies instead of the viewer.
+    Q_INVOKABLE void printPdf();
     // "Anuluj", the back arrow, or the end of a successful run: the page asks the router to go.
     Q_INVOKABLE void close();
     // The page left the screen some other way (the back arrow): closed, nothing more to do.
@@ -105,16 +121,22 @@ signals:
     void rowsChanged();
     void settingsChanged();
     void pipelineChanged();
+    void printOptionsChanged();
     void generatingChanged();
     void closeRequested();
 
 private:
+    QVariantMap currentSettings() const;
+
     QPointer<TransferNotifier> m_transfer;
     QPointer<SettingsNotifier> m_settings;
     QPointer<PdfGenerationPipeline> m_pipeline;
+    QPointer<PrintOptions> m_printOptions;
     TransferFormState m_form;
     bool m_generating = false;
+    bool m_printing = false;
     bool m_open = true;
+    PageDocumentSource m_page;
 };
 
 } // namespace kwitomat

@@ -1,0 +1,164 @@
+#include "features/transfer/domain/print_options.h"
+
+#include "core/utils/error.h"
+#include "features/settings/data/settings_keys.h"
+#include "features/settings/domain/settings_notifier.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace kwitomat {
+
+namespace {
+
+struct Listing {
+    QList<PrinterInfo> printers;
+    QString error;
+};
+
+} // namespace
+
+PrintOptions::PrintOptions(std::shared_ptr<DocumentPrinter> printer, SettingsNotifier& settings,
+                           QObject* parent)
+    : QObject(parent), m_printer(std::move(printer)), m_settings(settings) {
+    connect(&m_settings, &SettingsNotifier::stateChanged, this, [this] {
+        emit textOnlyChanged();
+        select();
+    });
+}
+
+QVariantList PrintOptions::printersForQml() const {
+    QVariantList list;
+    for (const PrinterInfo& p : m_printers) {
+        list.append(QVariantMap{
+            {u"name"_s, p.name}, {u"description"_s, p.description}, {u"isDefault"_s, p.isDefault}});
+    }
+    return list;
+}
+
+int PrintOptions::selectedIndex() const {
+    for (qsizetype i = 0; i < m_printers.size(); ++i) {
+        if (m_printers[i].name == m_selected) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+QString PrintOptions::selectedPrinter() const {
+    return m_selected;
+}
+
+void PrintOptions::setCopies(int copies) {
+    copies = std::clamp(copies, 1, PrintRequest::kMaxCopies);
+    if (copies != m_copies) {
+        m_copies = copies;
+        emit copiesChanged();
+    }
+}
+
+bool PrintOptions::textOnly() const {
+    return settings::flagOr(m_settings.state(), settings::kTylkoTekst,
+                            settings::kDefaultTylkoTekst);
+}
+
+void PrintOptions::setTextOnly(bool textOnly) {
+    if (textOnly != this->textOnly()) {
+        store(settings::kTylkoTekst, textOnly);
+    }
+}
+
+void PrintOptions::store(const QString& key, const QVariant& value) {
+    const QString error = m_settings.tryUpdate({{key, value}});
+    if (!error.isEmpty()) {
+        emit notificationRequested(u"Błąd zapisu: "_s + error, kNotificationMs, true);
+    }
+}
+
+void PrintOptions::refresh() {
+    if (m_loading) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_loading = true;
+    m_refreshAgain = false;
+    emit printersChanged();
+    auto* watcher = new QFutureWatcher<Listing>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const Listing listing = watcher->result();
+        watcher->deleteLater();
+        m_loading = false;
+        m_printers = listing.printers;
+        if (!listing.error.isEmpty()) {
+            m_problem = u"Błąd druku: "_s + listing.error;
+        } else if (m_printers.isEmpty()) {
+            m_problem = u"Brak drukarek w systemie CUPS"_s;
+        } else {
+            m_problem.clear();
+        }
+        emit printersChanged();
+        select();
+        if (m_refreshAgain) {
+            refresh();
+        }
+    });
+    watcher->setFuture(QtConcurrent::run([printer = m_printer]() -> Listing {
+        try {
+            if (!printer) {
+                throw Error(u"drukowanie nie jest dostępne"_s);
+            }
+            return {printer->printers(), {}};
+        } catch (const Error& e) {
+            return {{}, e.text()};
+        } catch (const std::exception& e) {
+            return {{}, QString::fromLocal8Bit(e.what())};
+        }
+    }));
+}
+
+void PrintOptions::select() {
+    const QString remembered = settings::textOr(m_settings.state(), settings::kDrukarka);
+    QString chosen;
+    for (const PrinterInfo& p : std::as_const(m_printers)) {
+        if (p.name == remembered) {
+            chosen = p.name;
+        }
+    }
+    for (const PrinterInfo& p : std::as_const(m_printers)) {
+        if (chosen.isEmpty() && p.isDefault) {
+            chosen = p.name;
+        }
+    }
+    if (chosen.isEmpty() && !m_printers.isEmpty()) {
+        chosen = m_printers.front().name;
+    }
+    if (chosen != m_selected) {
+        m_selected = chosen;
+        emit selectionChanged();
+    }
+}
+
+void PrintOptions::choose(int index) {
+    if (index < 0 || index >= m_printers.size()) {
+        return;
+    }
+    const QString name = m_printers[index].name;
+    if (name != settings::textOr(m_settings.state(), settings::kDrukarka)) {
+        store(settings::kDrukarka, name);
+    }
+    // Shown at once, also when the store failed: the pick holds for this session.
+    if (name != m_selected) {
+        m_selected = name;
+        emit selectionChanged();
+    }
+}
+
+PrintRequest PrintOptions::request() const {
+    return {.printer = m_selected, .copies = m_copies, .title = {}};
+}
+
+} // namespace kwitomat

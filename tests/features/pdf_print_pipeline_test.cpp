@@ -1,0 +1,146 @@
+// "Drukuj": the generation run that ends at a printer instead of the desktop's viewer.
+
+#include "features/pipeline_fixture.h"
+#include "support/recording_printer.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace kwitomat;
+using namespace Qt::Literals::StringLiterals;
+using namespace kwitomat::testing;
+
+namespace {
+
+const PrinterInfo kDom{u"dom"_s, u"Drukarka w domu"_s, true};
+const PrinterInfo kBiuro{u"biuro"_s, u"Biuro"_s, false};
+
+class PrintPipelineTest : public PipelineTest {
+protected:
+    PrintPipelineTest() {
+        printer->list = {kBiuro, kDom};
+        pipeline.setPrinter(printer);
+    }
+
+    void printAndWait(GenerationPage* page, const PrintRequest& request,
+                      const std::function<void()>& rightAfterStart = {}) {
+        QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+        pipeline.print(page, kTransfer, {}, u"słowa"_s, request);
+        if (rightAfterStart) {
+            rightAfterStart();
+        }
+        ASSERT_TRUE(finished.wait(10000));
+    }
+
+    QByteArray saved() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString path() const { return docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s; }
+
+    std::shared_ptr<test::RecordingPrinter> printer = std::make_shared<test::RecordingPrinter>();
+};
+
+TEST_F(PrintPipelineTest, SendsTheSavedBytesRecordsSaysWhereAndCloses) {
+    const struct {
+        const char* name;
+        PrintRequest request;
+        QString shown; // the printer the notification names
+    } cases[] = {
+        {"chosen printer, copies", {.printer = u"biuro"_s, .copies = 3, .title = {}}, u"Biuro"_s},
+        {"the default", {.printer = {}, .copies = 1, .title = {}}, u"Drukarka w domu"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer->printed.clear();
+        printer->requests.clear();
+        history.clear();
+        notifications.clear();
+        RecordingPage page;
+        printAndWait(&page, c.request);
+
+        ASSERT_EQ(printer->printed.size(), 1);
+        EXPECT_FALSE(saved().isEmpty());
+        EXPECT_EQ(printer->printed[0], saved()) << "the printer gets the very bytes saved";
+        EXPECT_EQ(printer->requests[0].printer, c.request.printer);
+        EXPECT_EQ(printer->requests[0].copies, c.request.copies);
+        EXPECT_EQ(printer->requests[0].title, u"Kwitomat_2026-12-13_2215.pdf"_s);
+        EXPECT_EQ(history.size(), 1);
+        EXPECT_EQ(notifications,
+                  (QList<Notification>{
+                      {u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(c.shown, path()), 4000,
+                       false}}));
+        EXPECT_TRUE(handOff.calls.isEmpty()) << "printed, not opened in a viewer";
+        EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"close"_s}));
+    }
+}
+
+// No server, no such printer, a refused job, or no printing at all: the document is saved and
+// recorded, the message says why in the error colour, and the page stays for another try.
+TEST_F(PrintPipelineTest, AFailedPrintKeepsTheFileTheEntryAndThePage) {
+    const struct {
+        const char* name;
+        std::optional<QString> failWith;
+        QString printerName;
+        bool noPrinting;
+        QString error;
+    } cases[] = {
+        {"no server",
+         u"nie można połączyć się z serwerem wydruku CUPS (localhost)"_s,
+         {},
+         false,
+         u"Błąd druku: nie można połączyć się z serwerem wydruku CUPS (localhost)"_s},
+        {"printer gone", std::nullopt, u"piwnica"_s, false,
+         u"Błąd druku: drukarka nie istnieje (piwnica)"_s},
+        {"no printing", std::nullopt, {}, true, u"Błąd druku: drukowanie nie jest dostępne"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer->failWith = c.failWith;
+        pipeline.setPrinter(c.noPrinting ? nullptr : printer);
+        history.clear();
+        notifications.clear();
+        RecordingPage page;
+        printAndWait(&page, {.printer = c.printerName, .copies = 1, .title = {}});
+
+        EXPECT_TRUE(saved().startsWith("Jan Kowalski|"));
+        EXPECT_EQ(history.size(), 1);
+        EXPECT_EQ(notifications,
+                  (QList<Notification>{{c.error + u". PDF zapisany: "_s + path(), 4000, true}}));
+        EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));
+        EXPECT_TRUE(page.open);
+        EXPECT_TRUE(handOff.calls.isEmpty());
+    }
+}
+
+TEST_F(PrintPipelineTest, NothingIsPrintedWhenTheDocumentCouldNotBeMadeOrRecorded) {
+    for (const bool render : {true, false}) {
+        SCOPED_TRACE(render ? "render" : "history");
+        renderFails = render;
+        historyFails = !render;
+        notifications.clear();
+        RecordingPage page;
+        printAndWait(&page, {});
+        EXPECT_TRUE(printer->printed.isEmpty());
+        ASSERT_EQ(notifications.size(), 1);
+        EXPECT_TRUE(notifications[0].isError);
+        EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd: "_s))
+            << notifications[0].text.toStdString();
+        EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));
+    }
+}
+
+// Left during the run: the file and the entry are kept, but nothing goes to the printer that
+// the user can no longer see being printed, and nothing is shown.
+TEST_F(PrintPipelineTest, APageClosedDuringTheRunPrintsNothing) {
+    RecordingPage page;
+    printAndWait(&page, {}, [&page] { page.open = false; });
+    EXPECT_FALSE(saved().isEmpty());
+    EXPECT_EQ(history.size(), 1);
+    EXPECT_TRUE(printer->printed.isEmpty());
+    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_EQ(page.events, QStringList{u"busy"_s});
+}
+
+} // namespace
