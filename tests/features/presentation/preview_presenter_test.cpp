@@ -278,6 +278,7 @@ protected:
         transfer.updateTytul1(u"Czynsz"_s);
         booklet.setClock([] { return QDate(2026, 11, 20); });
         booklet.setPresenter(&presenter);
+        pageSettled();
     }
     BookletController booklet;
 };
@@ -290,10 +291,11 @@ TEST_F(BookletTest, OneDocumentOfEverySlipAndOneHistoryEntry) {
     EXPECT_EQ(
         booklet.previewTitles(),
         (QStringList{u"Czynsz grudzień 2026"_s, u"Czynsz styczeń 2027"_s, u"Czynsz luty 2027"_s}));
+    const int before = renders.load(); // the page picture's document
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
     ASSERT_TRUE(booklet.generate());
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(renders.load(), 1) << "one document for the whole booklet";
+    EXPECT_EQ(renders.load(), before + 1) << "one document for the whole booklet";
 
     const QString name = u"Kwitomat_ksiazeczka_2026-12-13_2215.pdf"_s;
     QFile file(docsDir() + u'/' + name);
@@ -392,9 +394,8 @@ TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
     transfer.loadFromHistory(kTransfer.fields());
     auto generator = std::make_shared<PdfGenerator>();
     PdfGenerationPipeline pipeline({
-        .render = [generator](const std::vector<PrintJob>& jobs) {
-            return generator->generate(jobs);
-        },
+        .render =
+            [generator](const std::vector<PrintJob>& jobs) { return generator->generate(jobs); },
         .recordHistory = {},
         .handOff = nullptr,
         .documentsDir = [&tmp] { return tmp.path(); },
