@@ -34,7 +34,7 @@ int runWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (kwitomat::cli::isCommand(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return kwitomat::cli::run(app.arguments());
+        return kwitomat::cli::run(QCoreApplication::arguments());
     }
 #if defined(KWITOMAT_HAS_UI)
     return runWindow(argc, argv);

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 // One transfer is a few hundred bytes; a megabyte is plenty and keeps a stray file harmless.
-constexpr std::size_t kMaxInputBytes = 1024 * 1024;
+constexpr std::size_t kMaxInputBytes = std::size_t{1024} * 1024;
 
 const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 
@@ -143,7 +143,7 @@ std::string readAll(const QString& path) {
         return readRegularFile(path, kMaxInputBytes).toStdString();
     }
     std::string bytes;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     while (std::cin.read(chunk.data(), chunk.size()) || std::cin.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(std::cin.gcount()));
         if (bytes.size() > kMaxInputBytes) {

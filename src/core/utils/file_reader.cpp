@@ -82,7 +82,7 @@ QByteArray readRegularFile(const QString& path, qint64 maxBytes) {
     // Bounded again while reading: the file may grow after the check.
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(info.st_size));
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    QByteArray chunk(qsizetype{64} * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(chunk.data(), chunk.size());
         if (n < 0) {

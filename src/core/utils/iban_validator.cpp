@@ -1,16 +1,13 @@
 #include "core/utils/iban_validator.h"
 
+#include <algorithm>
+
 namespace kwitomat {
 
 namespace {
 
 bool allAsciiDigits(QStringView s) {
-    for (const QChar c : s) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(s, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 constexpr qsizetype kDigits = 26;

@@ -6,12 +6,10 @@
 #include <QList>
 #include <QStringList>
 
-namespace kwitomat {
-
 // The payee book as a spreadsheet: a header row naming the columns, then one payee a row.
 // Written as UTF-8 with a byte-order mark, ";" between fields and CRLF line ends, which common
 // spreadsheet programs open as they are, Polish letters and all.
-namespace payee_csv {
+namespace kwitomat::payee_csv {
 
 // The columns as written, in this order: the alias, then the six members of the book file.
 QStringList columns();
@@ -32,5 +30,4 @@ struct Row {
 // Throws kwitomat::Error for a file that cannot be read as such a table at all.
 QList<Row> read(const QByteArray& bytes);
 
-} // namespace payee_csv
-} // namespace kwitomat
+} // namespace kwitomat::payee_csv

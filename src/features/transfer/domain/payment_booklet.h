@@ -5,11 +5,9 @@
 #include <QList>
 #include <QString>
 
-namespace kwitomat {
-
 // A payment booklet ("Książeczka wpłat"): one transfer repeated for consecutive months, each
 // slip with its own title built from a pattern.
-namespace booklet {
+namespace kwitomat::booklet {
 
 inline constexpr int kMinMonths = 1;
 inline constexpr int kMaxMonths = 24;
@@ -37,5 +35,4 @@ QString title(const QString& pattern, Month month);
 QList<TransferFormState> transfers(const TransferFormState& form, const QString& pattern,
                                    Month first, int count);
 
-} // namespace booklet
-} // namespace kwitomat
+} // namespace kwitomat::booklet

@@ -4,6 +4,8 @@
 #include "core/utils/text_limit.h"
 #include "features/transfer/domain/print_values.h"
 
+#include <algorithm>
+
 namespace kwitomat {
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,12 +16,7 @@ bool isThreeLatinLetters(const QString& code) {
     if (code.size() != 3) {
         return false;
     }
-    for (const QChar c : code) {
-        if (c < u'A' || c > u'Z') {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(code, [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
 void appendIfAny(QStringList& messages, const QString& message) {
