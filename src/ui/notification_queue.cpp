@@ -17,7 +17,12 @@ NotificationQueue::NotificationQueue(QObject* parent) : QObject(parent) {
 }
 
 void NotificationQueue::show(const QString& text, int durationMs, bool isError) {
-    m_queue.enqueue({text, durationMs > 0 ? durationMs : kDefaultDurationMs, isError});
+    showClearOf(nullptr, text, durationMs, isError);
+}
+
+void NotificationQueue::showClearOf(QQuickItem* keepClear, const QString& text, int durationMs,
+                                    bool isError) {
+    m_queue.enqueue({text, durationMs > 0 ? durationMs : kDefaultDurationMs, isError, keepClear});
     emit pendingChanged();
     if (!m_visible && !m_inGap) {
         showNext();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
+#include <QQuickItem>
 #include <QString>
 #include <QTimer>
 
@@ -16,6 +18,9 @@ class NotificationQueue : public QObject {
     Q_PROPERTY(bool isError READ isError NOTIFY currentChanged)
     Q_PROPERTY(int durationMs READ durationMs NOTIFY currentChanged)
     Q_PROPERTY(int pending READ pending NOTIFY pendingChanged)
+    // The item the notification on screen must not cover (the button that asked for it); null
+    // when there is none or it has gone.
+    Q_PROPERTY(QQuickItem* keepClear READ keepClear NOTIFY currentChanged)
 
 public:
     static constexpr int kDefaultDurationMs = 4000;
@@ -26,6 +31,9 @@ public:
 
     Q_INVOKABLE void show(const QString& text, int durationMs = kDefaultDurationMs,
                           bool isError = false);
+    // The same, for a notification that must not cover `keepClear` (the button pressed).
+    Q_INVOKABLE void showClearOf(QQuickItem* keepClear, const QString& text, int durationMs,
+                                 bool isError);
     // Ends the notification on screen now (a tap on it); the next one follows after the gap.
     Q_INVOKABLE void dismiss();
 
@@ -34,6 +42,7 @@ public:
     bool isError() const { return m_current.isError; }
     int durationMs() const { return m_current.durationMs; }
     int pending() const { return static_cast<int>(m_queue.size()); }
+    QQuickItem* keepClear() const { return m_current.keepClear; }
 
     void setGapMs(int ms) { m_gapMs = ms; }
 
@@ -48,6 +57,7 @@ private:
         QString text;
         int durationMs = kDefaultDurationMs;
         bool isError = false;
+        QPointer<QQuickItem> keepClear;
     };
 
     void showNext();

@@ -103,3 +103,42 @@ TEST(PayerValidation, ReportsEveryTooLongText) {
         (QStringList{u"Pole „Nazwa zleceniodawcy” jest za długie (najwyżej 200 znaków)"_s,
                      u"Pole „Nr konta zleceniodawcy” jest za długie (najwyżej 200 znaków)"_s}));
 }
+
+// The form marks the field each message is about, so every check must name the right one.
+TEST(FieldValidation, EachMessageNamesTheFieldItIsAbout) {
+    struct Case {
+        const char* name;
+        kwitomat::TransferFormChanges change;
+        QStringList fields;
+    };
+    const Case cases[] = {
+        {"name", {.odbiorca = u" "_s}, {u"odbiorca"_s}},
+        {"account missing", {.konto = u""_s}, {u"konto"_s}},
+        {"account digits", {.konto = u"05"_s + QString(24, u'0')}, {u"konto"_s}},
+        {"currency", {.waluta = u"PL"_s}, {u"waluta"_s}},
+        {"amount", {.kwota = u"-1"_s}, {u"kwota"_s}},
+        {"amount too large", {.kwota = u"1000000000"_s}, {u"kwota"_s}},
+        // No title at all is the first line's error: that is where the title starts.
+        {"no title", {.tytul1 = u""_s, .tytul2 = u""_s}, {u"tytul1"_s}},
+        {"long second lines",
+         {.odbiorcaCd = QString(201, u'x'), .tytul2 = QString(201, u'x')},
+         {u"odbiorcaCd"_s, u"tytul2"_s}},
+        {"long account", {.konto = QString(201, u'1')}, {u"konto"_s, u"konto"_s}},
+    };
+    for (const Case& c : cases) {
+        const auto checks = kwitomat::checkTransfer(validForm().copyWith(c.change), {});
+        QStringList fields;
+        QStringList messages;
+        for (const auto& check : checks) {
+            fields << check.field;
+            messages << check.message;
+        }
+        EXPECT_EQ(fields, c.fields) << c.name;
+        EXPECT_EQ(messages, kwitomat::validateTransfer(validForm().copyWith(c.change), {}))
+            << c.name;
+    }
+    const auto payer = kwitomat::checkPayerTexts(QString(201, u'n'), u""_s, QString(201, u'1'));
+    ASSERT_EQ(payer.size(), 2);
+    EXPECT_EQ(payer[0].field, u"nazwa"_s);
+    EXPECT_EQ(payer[1].field, u"konto"_s);
+}

@@ -177,6 +177,105 @@ Item {
             compare(Router.depth, depth);
         }
 
+        // Rectangles in the window's coordinates; true when they share any area.
+        function overlaps(a, b) {
+            const ra = a.mapToItem(null, 0, 0, a.width, a.height);
+            const rb = b.mapToItem(null, 0, 0, b.width, b.height);
+            return ra.x < rb.x + rb.width && rb.x < ra.x + ra.width
+                && ra.y < rb.y + rb.height && rb.y < ra.y + ra.height;
+        }
+        function shownWhole(field) {
+            const flick = byName(page, "formScroll").contentItem;
+            const y = field.mapToItem(flick, 0, 0).y;
+            return y >= 0 && y + field.height <= flick.height;
+        }
+        function markedWith(name, message) {
+            const field = byName(page, name);
+            const error = byName(field, "fieldError");
+            return field.hasError && error.visible && error.text === message
+                && Qt.colorEqual(byName(field, "fieldBox").border.color, Theme.colors.error);
+        }
+        // Ends what earlier tests left on screen, so that the next notification shows at once.
+        function quietNotifications() {
+            tryVerify(() => {
+                if (Notifications.visible)
+                    Notifications.dismiss();
+                return !Notifications.visible && Notifications.pending === 0;
+            }, 10000, "notifications keep coming");
+        }
+        function waitForToast() {
+            const toast = byName(app, "notification");
+            tryVerify(() => toast.shown && toast.opacity === 1, 5000, "no notification on screen");
+            return toast;
+        }
+
+        function test_failedCheckMarksTheFieldsAndFocusesTheFirst() {
+            quietNotifications();
+            focusField("konto");
+            typeText("12345");
+            compare(TransferForm.state.konto, "12345");
+            // Far below the payee's name, which is out of view when the button is pressed.
+            const button = byName(page, "generateButton");
+            reveal(button);
+            verify(!shownWhole(byName(page, "odbiorca")));
+            tap(button);
+            waitForNotification("Brak nazwy odbiorcy\nNiepoprawny numer konta (26 cyfr)\n"
+                                + "Niepoprawna kwota (dodatnia liczba)\nBrak tytułu przelewu");
+            const odbiorca = byName(page, "odbiorca");
+            tryVerify(() => byName(odbiorca, "odbiorcaInput").activeFocus, 2000, "focus");
+            tryVerify(() => shownWhole(odbiorca), 2000, "the first failing field is not in view");
+            verify(markedWith("odbiorca", "Brak nazwy odbiorcy"));
+            verify(markedWith("konto", "Niepoprawny numer konta (26 cyfr)"));
+            verify(markedWith("kwota", "Niepoprawna kwota (dodatnia liczba)"));
+            verify(markedWith("tytul1", "Brak tytułu przelewu"));
+            for (const name of ["senderNazwa", "odbiorcaCd", "waluta", "tytul2"])
+                verify(!byName(page, name).hasError, name);
+            // The focused field in error has the wider error outline.
+            compare(byName(odbiorca, "fieldBox").border.width, 1.5);
+            const toast = waitForToast();
+            verify(!overlaps(toast, button) && !overlaps(toast, odbiorca));
+
+            // An error goes once its field passes; one still failing keeps its message.
+            typeText("Jan");
+            tryVerify(() => !odbiorca.hasError);
+            compare(byName(odbiorca, "fieldError").visible, false);
+            focusField("kwota");
+            typeText("1");
+            verify(!byName(page, "kwota").hasError);
+            focusField("konto");
+            typeText("6");
+            verify(markedWith("konto", "Niepoprawny numer konta (26 cyfr)"));
+            click("clearAllButton");
+            verify(!byName(page, "konto").hasError && !byName(page, "tytul1").hasError);
+        }
+
+        // The pressed tile at the bottom edge of the view, its failing field just above it:
+        // nothing scrolls, and the notification must find room elsewhere.
+        function test_notificationNeverCoversThePressedButton() {
+            quietNotifications();
+            focusField("odbiorca");
+            typeText("Jan");
+            focusField("konto");
+            typeText("61109010140000071219812874");
+            focusField("kwota");
+            typeText("5");
+            const button = byName(page, "previewButton");
+            const flick = byName(page, "formScroll").contentItem;
+            reveal(button);
+            const p = button.mapToItem(flick.contentItem, 0, 0);
+            flick.contentY = p.y + button.height + 8 - flick.height;
+            const contentY = flick.contentY;
+            tap(button);
+            waitForNotification("Brak tytułu przelewu");
+            const tytul1 = byName(page, "tytul1");
+            tryVerify(() => byName(tytul1, "tytul1Input").activeFocus);
+            compare(flick.contentY, contentY, "a field in view is not scrolled to");
+            const toast = waitForToast();
+            verify(!overlaps(toast, button), "the notification covers the pressed button");
+            verify(!overlaps(toast, tytul1), "the notification covers the field to mend");
+            verify(toast.y >= 0 && toast.y + toast.height <= app.height);
+        }
+
         function test_validTransferOpensThePreview() {
             focusField("odbiorca");
             typeText("Jan");

@@ -33,6 +33,8 @@ FocusScope {
     readonly property Item input: loader.item as Item
 
     readonly property bool hasError: errorText !== ""
+    // The box and the message under it, already while the column below is still to be laid out.
+    readonly property real fullHeight: box.height + (hasError ? column.spacing + errorLine.implicitHeight : 0)
     readonly property bool focused: input ? input.activeFocus : false
     readonly property bool floating: focused || text.length > 0
     readonly property color outlineColor: hasError ? Theme.colors.error
@@ -130,6 +132,7 @@ FocusScope {
         }
 
         Text {
+            id: errorLine
             objectName: "fieldError"
             visible: field.hasError
             width: parent.width

@@ -161,6 +161,81 @@ TEST_F(FormFixture, PassingChecksAskForThePreviewWithoutMessage) {
     EXPECT_EQ(transfer.state().waluta(), u" eur "_s) << "the checks change nothing";
 }
 
+TEST_F(FormFixture, FailingChecksMarkEveryFailingFieldBeforeTheNotification) {
+    std::vector<QString> events;
+    QObject::connect(controller.get(), &TransferFormController::checkFailed,
+                     [&events](const QString& field) { events.push_back(u"focus "_s + field); });
+    QObject::connect(controller.get(), &TransferFormController::notificationRequested,
+                     [&events] { events.push_back(u"notification"_s); });
+    controller->clearAll();
+    controller->editWaluta(u"PL"_s);
+    controller->editTytul2(QString(201, u't'));
+    controller->validateAndProceed();
+
+    const QVariantMap expected{
+        {u"odbiorca"_s, u"Brak nazwy odbiorcy"_s},
+        {u"konto"_s, u"Brak numeru konta"_s},
+        {u"waluta"_s, u"Niepoprawna waluta (3 litery, np. PLN)"_s},
+        {u"kwota"_s, u"Niepoprawna kwota (dodatnia liczba)"_s},
+        {u"tytul2"_s, u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s}};
+    EXPECT_EQ(controller->fieldErrors(), expected);
+    // The field is focused (and scrolled to) first, so the notification can keep clear of it.
+    EXPECT_EQ(events, (std::vector<QString>{u"focus odbiorca"_s, u"notification"_s}));
+}
+
+TEST_F(FormFixture, TheFirstFailingFieldIsTheTopMostOneThatCanBeSeen) {
+    QSignalSpy failed(controller.get(), &TransferFormController::checkFailed);
+    fillValidTransfer();
+    controller->editKwota(u"abc"_s);
+    controller->editSenderAdres(QString(201, u'a'));
+    controller->validateAndProceed();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), u"senderAdres"_s) << "the payer is on top";
+
+    // The payer's account field is hidden while paying in cash: the next failing one is taken.
+    controller->editSenderAdres(u"ul. Polna 1"_s);
+    controller->editSenderKonto(QString(201, u'1'));
+    ASSERT_TRUE(controller->wplataGotowkowa());
+    controller->validateAndProceed();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), u"kwota"_s);
+    EXPECT_TRUE(controller->fieldErrors().contains(u"senderKonto"_s));
+
+    // Two messages about one field are both shown under it.
+    controller->editSenderKonto(u""_s);
+    controller->editKwota(u"12,50"_s);
+    controller->editKonto(QString(201, u'1'));
+    controller->validateAndProceed();
+    EXPECT_EQ(
+        controller->fieldErrors(),
+        (QVariantMap{{u"konto"_s, u"Niepoprawny numer konta (26 cyfr)\n"
+                                  u"Pole „Nr konta” jest za długie (najwyżej 200 znaków)"_s}}));
+}
+
+TEST_F(FormFixture, AFieldErrorGoesWhenItsFieldPassesAndNotBefore) {
+    controller->clearAll();
+    controller->validateAndProceed();
+    ASSERT_EQ(controller->fieldErrors().size(), 4);
+    QSignalSpy changed(controller.get(), &TransferFormController::fieldErrorsChanged);
+
+    // Still failing while typed: the message stays as the check gave it.
+    controller->editKonto(u"6110"_s);
+    EXPECT_EQ(controller->fieldErrors().value(u"konto"_s), u"Brak numeru konta"_s);
+    EXPECT_EQ(changed.count(), 0);
+
+    controller->editKonto(kValidKonto);
+    EXPECT_FALSE(controller->fieldErrors().contains(u"konto"_s));
+    // One title line is enough: the second line's text clears the first line's error.
+    controller->editTytul2(u"Czynsz"_s);
+    EXPECT_FALSE(controller->fieldErrors().contains(u"tytul1"_s));
+    EXPECT_EQ(controller->fieldErrors().keys(), (QStringList{u"kwota"_s, u"odbiorca"_s}));
+    EXPECT_EQ(changed.count(), 2);
+
+    // A cleared form starts unmarked, though its fields fail again.
+    controller->clearAll();
+    EXPECT_TRUE(controller->fieldErrors().isEmpty());
+}
+
 // --- cell counters --------------------------------------------------------------------------
 
 TEST_F(FormFixture, CountersAppearNearTheEndOfARowAndFollowTheTyping) {

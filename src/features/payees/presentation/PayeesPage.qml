@@ -141,6 +141,7 @@ AppPage {
                 flat: true
                 text: "Anuluj"
                 font: Theme.fonts.inter(11, 500)
+                Accessible.name: text
                 Material.foreground: Theme.colors.textSecondary
                 Accessible.onPressAction: clicked()
                 Keys.onReturnPressed: clicked()
@@ -154,6 +155,7 @@ AppPage {
                 flat: true
                 text: "Usuń"
                 font: Theme.fonts.inter(11, 500)
+                Accessible.name: text
                 Material.foreground: Theme.colors.error
                 Accessible.onPressAction: clicked()
                 Keys.onReturnPressed: clicked()

@@ -80,6 +80,7 @@ AppPage {
                         topPadding: 24
                         bottomPadding: 8
                         Accessible.name: "Motyw"
+                        Accessible.description: displayText
 
                         onActivated: index => {
                             controller.chooseTheme(model[index].key);
@@ -117,6 +118,12 @@ AppPage {
                             text: modelData.label
                             font: Theme.fonts.inter(13, 400)
                             highlighted: themeBox.highlightedIndex === index
+                            Accessible.name: text
+                            Accessible.onPressAction: {
+                                themeBox.currentIndex = index;
+                                themeBox.activated(index);
+                                themeBox.popup.close();
+                            }
                             Material.foreground: themeBox.currentIndex === index
                                                  ? Theme.colors.accentLight : Theme.colors.textPrimary
                         }
@@ -288,25 +295,37 @@ AppPage {
                                 font: Theme.fonts.inter(13, 400)
                                 color: page.Material.foreground
                                 opacity: 0.6
+                                // Heard with its value.
+                                Accessible.ignored: true
                             }
                             Text {
-                                id: valueText
-                                objectName: aboutRow.modelData.isEmail ? "emailValue" : ""
-                                // Only the address itself reacts to a tap, not the space after it.
-                                Layout.fillWidth: !aboutRow.modelData.isEmail
+                                visible: !aboutRow.modelData.isEmail
+                                Layout.fillWidth: true
                                 Layout.maximumWidth: aboutRow.width - 60
                                 text: aboutRow.modelData.value
                                 elide: Text.ElideRight
                                 font.family: Theme.fonts.interFamily
                                 font.pixelSize: 13
-                                font.underline: aboutRow.modelData.isEmail
-                                color: aboutRow.modelData.isEmail ? Theme.colors.accent
-                                                                  : page.Material.foreground
+                                color: page.Material.foreground
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: aboutRow.modelData.label + ": " + text
+                            }
+                            Text {
+                                id: valueText
+                                visible: aboutRow.modelData.isEmail
+                                objectName: aboutRow.modelData.isEmail ? "emailValue" : ""
+                                // Only the address itself reacts to a tap, not the space after it.
+                                Layout.maximumWidth: aboutRow.width - 60
+                                text: aboutRow.modelData.value
+                                elide: Text.ElideRight
+                                font.family: Theme.fonts.interFamily
+                                font.pixelSize: 13
+                                font.underline: true
+                                color: Theme.colors.accent
                                 activeFocusOnTab: aboutRow.modelData.isEmail
-                                Accessible.role: aboutRow.modelData.isEmail ? Accessible.Link
-                                                                            : Accessible.StaticText
-                                Accessible.name: text
-                                Accessible.onPressAction: if (aboutRow.modelData.isEmail) controller.copyEmail()
+                                Accessible.role: Accessible.Link
+                                Accessible.name: aboutRow.modelData.label + ": " + text
+                                Accessible.onPressAction: controller.copyEmail()
                                 Keys.onReturnPressed: controller.copyEmail()
                                 Keys.onEnterPressed: controller.copyEmail()
                                 Keys.onSpacePressed: controller.copyEmail()
@@ -321,9 +340,8 @@ AppPage {
                                     border.color: Theme.colors.accent
                                 }
                                 MouseArea {
-                                    enabled: aboutRow.modelData.isEmail
                                     anchors.fill: parent
-                                    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                    cursorShape: Qt.PointingHandCursor
                                     onClicked: controller.copyEmail()
                                 }
                             }
@@ -339,6 +357,8 @@ AppPage {
                         font.pixelSize: 12
                         color: page.Material.foreground
                         opacity: 0.6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -370,6 +390,8 @@ AppPage {
 
         contentItem: Text {
             text: "Usunąć wszystkie zapisane dane (ustawienia, historię przelewów)?"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             wrapMode: Text.Wrap
             font: Theme.fonts.bodyLarge
             color: Theme.colors.textPrimary
@@ -382,6 +404,7 @@ AppPage {
                 flat: true
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable
                 Material.foreground: Theme.colors.textSecondary
+                Accessible.name: text
                 Accessible.onPressAction: resetDialog.reject()
             }
             Button {
@@ -390,6 +413,7 @@ AppPage {
                 flat: true
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable
                 Material.foreground: Theme.colors.error
+                Accessible.name: text
                 Accessible.onPressAction: resetDialog.accept()
             }
         }

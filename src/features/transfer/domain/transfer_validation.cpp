@@ -5,6 +5,7 @@
 #include "features/transfer/domain/print_values.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kwitomat {
 
@@ -19,69 +20,89 @@ bool isThreeLatinLetters(const QString& code) {
     return std::ranges::all_of(code, [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
-void appendIfAny(QStringList& messages, const QString& message) {
+void appendIfAny(QList<FieldMessage>& messages, const QString& field, const QString& message) {
     if (!message.isEmpty()) {
-        messages << message;
+        messages.append({field, message});
     }
+}
+
+QStringList messagesOf(const QList<FieldMessage>& checks) {
+    QStringList messages;
+    messages.reserve(checks.size());
+    for (const FieldMessage& check : checks) {
+        messages << check.message;
+    }
+    return messages;
 }
 
 } // namespace
 
-QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository) {
-    QStringList messages;
+QList<FieldMessage> checkTransfer(const TransferFormState& form,
+                                  const TransferRepository& repository) {
+    QList<FieldMessage> messages;
     if (form.odbiorca().trimmed().isEmpty()) {
-        messages << u"Brak nazwy odbiorcy"_s;
+        messages.append({u"odbiorca"_s, u"Brak nazwy odbiorcy"_s});
     }
 
     const QString konto = IbanValidator::withoutWhitespace(form.konto());
     if (konto.isEmpty()) {
-        messages << u"Brak numeru konta"_s;
+        messages.append({u"konto"_s, u"Brak numeru konta"_s});
     } else if (!IbanValidator::validate(konto)) {
-        messages << u"Niepoprawny numer konta (26 cyfr)"_s;
+        messages.append({u"konto"_s, u"Niepoprawny numer konta (26 cyfr)"_s});
     } else if (!IbanValidator::checkMod97(normalizeKonto(konto))) {
-        messages << u"Cyfra kontrolna IBAN jest niepoprawna"_s;
+        messages.append({u"konto"_s, u"Cyfra kontrolna IBAN jest niepoprawna"_s});
     }
 
     if (!isThreeLatinLetters(form.waluta().trimmed().toUpper())) {
-        messages << u"Niepoprawna waluta (3 litery, np. PLN)"_s;
+        messages.append({u"waluta"_s, u"Niepoprawna waluta (3 litery, np. PLN)"_s});
     }
     switch (repository.checkKwota(form.kwota())) {
     case AmountCheck::Ok:
         break;
     case AmountCheck::Invalid:
-        messages << u"Niepoprawna kwota (dodatnia liczba)"_s;
+        messages.append({u"kwota"_s, u"Niepoprawna kwota (dodatnia liczba)"_s});
         break;
     case AmountCheck::TooLarge:
-        messages << kKwotaTooLargeMessage;
+        messages.append({u"kwota"_s, kKwotaTooLargeMessage});
         break;
     }
     if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
-        messages << u"Brak tytułu przelewu"_s;
+        messages.append({u"tytul1"_s, u"Brak tytułu przelewu"_s});
     }
-    const std::pair<QString, const QString&> texts[] = {
-        {u"Odbiorca (linia 1)"_s, form.odbiorca()},
-        {u"Odbiorca (linia 2)"_s, form.odbiorcaCd()},
-        {u"Nr konta"_s, form.konto()},
-        {u"Waluta"_s, form.waluta()},
-        {u"Kwota"_s, form.kwota()},
-        {u"Tytułem (linia 1)"_s, form.tytul1()},
-        {u"Tytułem (linia 2)"_s, form.tytul2()},
+    const std::tuple<QString, QString, const QString&> texts[] = {
+        {u"odbiorca"_s, u"Odbiorca (linia 1)"_s, form.odbiorca()},
+        {u"odbiorcaCd"_s, u"Odbiorca (linia 2)"_s, form.odbiorcaCd()},
+        {u"konto"_s, u"Nr konta"_s, form.konto()},
+        {u"waluta"_s, u"Waluta"_s, form.waluta()},
+        {u"kwota"_s, u"Kwota"_s, form.kwota()},
+        {u"tytul1"_s, u"Tytułem (linia 1)"_s, form.tytul1()},
+        {u"tytul2"_s, u"Tytułem (linia 2)"_s, form.tytul2()},
     };
-    for (const auto& [label, text] : texts) {
-        appendIfAny(messages, textLengthMessage(label, text));
+    for (const auto& [field, label, text] : texts) {
+        appendIfAny(messages, field, textLengthMessage(label, text));
+    }
+    return messages;
+}
+
+QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository) {
+    return messagesOf(checkTransfer(form, repository));
+}
+
+QList<FieldMessage> checkPayerTexts(const QString& nazwa, const QString& adres,
+                                    const QString& konto) {
+    QList<FieldMessage> messages;
+    const std::tuple<QString, QString, const QString&> texts[] = {
+        {u"nazwa"_s, u"Nazwa zleceniodawcy"_s, nazwa},
+        {u"adres"_s, u"Adres zleceniodawcy"_s, adres},
+        {u"konto"_s, u"Nr konta zleceniodawcy"_s, konto}};
+    for (const auto& [field, label, text] : texts) {
+        appendIfAny(messages, field, textLengthMessage(label, text));
     }
     return messages;
 }
 
 QStringList validatePayerTexts(const QString& nazwa, const QString& adres, const QString& konto) {
-    QStringList messages;
-    const std::pair<QString, const QString&> texts[] = {{u"Nazwa zleceniodawcy"_s, nazwa},
-                                                        {u"Adres zleceniodawcy"_s, adres},
-                                                        {u"Nr konta zleceniodawcy"_s, konto}};
-    for (const auto& [label, text] : texts) {
-        appendIfAny(messages, textLengthMessage(label, text));
-    }
-    return messages;
+    return messagesOf(checkPayerTexts(nazwa, adres, konto));
 }
 
 } // namespace kwitomat

@@ -3,9 +3,19 @@
 #include "features/transfer/data/transfer_repository.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace kwitomat {
+
+// One failed check and the field it belongs to: for the transfer, the name of the record's
+// member ("odbiorca", "konto", …; the title check belongs to "tytul1", the first title line);
+// for the payer, "nazwa", "adres" or "konto".
+struct FieldMessage {
+    QString field;
+    QString message;
+    friend bool operator==(const FieldMessage&, const FieldMessage&) = default;
+};
 
 // The form's twelve amount cells hold at most 999999999,99.
 inline const QString kKwotaTooLargeMessage =
@@ -15,8 +25,13 @@ inline const QString kKwotaTooLargeMessage =
 // message, in a fixed order; an empty list means the transfer may be printed.
 // The last checks are the lengths of the seven texts (kMaxTextLength).
 QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository);
+// The same checks, each message with its field, in the same order.
+QList<FieldMessage> checkTransfer(const TransferFormState& form,
+                                  const TransferRepository& repository);
 
 // The payer's texts printed with the transfer: a message for each that is too long.
 QStringList validatePayerTexts(const QString& nazwa, const QString& adres, const QString& konto);
+QList<FieldMessage> checkPayerTexts(const QString& nazwa, const QString& adres,
+                                    const QString& konto);
 
 } // namespace kwitomat

@@ -63,6 +63,8 @@ AppPage {
                             pixelSize: Theme.fonts.bodyMedium.pixelSize,
                             weight: Font.Bold })
             color: Theme.colors[Theme.fonts.colorRole("bodyMedium")]
+            // Heard with its value, below.
+            Accessible.ignored: true
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -72,6 +74,7 @@ AppPage {
                 objectName: "previewValue"
                 role: "bodyLarge"
                 text: row.value
+                Accessible.name: row.label + ": " + text
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
             }

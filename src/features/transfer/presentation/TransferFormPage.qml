@@ -30,7 +30,9 @@ Page {
         payeeNotifier: PayeeState
         historyList: HistoryList
         onPreviewRequested: Router.push("/preview")
-        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+        onNotificationRequested: (text, durationMs, isError) =>
+            Notifications.showClearOf(page._pressed, text, durationMs, isError)
+        onCheckFailed: (field) => page._revealField(page._fields()[field])
         onFormChanged: page._syncFormFromState()
         onSenderChanged: page._syncSender()
     }
@@ -46,6 +48,37 @@ Page {
         kwotaField.text = f.kwota;
         tytul1Field.text = f.tytul1;
         tytul2Field.text = f.tytul2;
+    }
+    // The button whose action is running: its notification must not cover it.
+    property Item _pressed: null
+    function _press(button, action) {
+        _pressed = button;
+        action();
+        _pressed = null;
+    }
+    function _fields() {
+        return {
+            senderNazwa: senderNazwaField, senderAdres: senderAdresField,
+            senderKonto: senderKontoField, odbiorca: odbiorcaField, odbiorcaCd: odbiorcaCdField,
+            konto: kontoField, waluta: walutaField, kwota: kwotaField, tytul1: tytul1Field,
+            tytul2: tytul2Field
+        };
+    }
+    function _error(name) {
+        return controller.fieldErrors[name] || "";
+    }
+    // Focuses a failing field and scrolls the column so that it shows whole, with its message.
+    function _revealField(field) {
+        if (!field)
+            return;
+        field.input.forceActiveFocus(Qt.OtherFocusReason);
+        const flick = scroll.contentItem as Flickable;
+        const top = field.mapToItem(flick.contentItem, 0, 0).y - 16;
+        const bottom = top + field.fullHeight + 32;
+        if (top < flick.contentY)
+            flick.contentY = Math.max(0, top);
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = bottom - flick.height;
     }
     // How many of its row's cells a field's printed value takes, once it gets close to the end.
     function _counter(name) {
@@ -143,6 +176,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderNazwaField
+                            errorText: page._error("senderNazwa")
                             objectName: "senderNazwa"
                             label: "Nazwa"
                             iconName: "account_circle"
@@ -151,6 +185,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderAdresField
+                            errorText: page._error("senderAdres")
                             objectName: "senderAdres"
                             label: "Adres"
                             iconName: "location"
@@ -161,6 +196,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderKontoField
+                            errorText: page._error("senderKonto")
                             objectName: "senderKonto"
                             visible: !controller.wplataGotowkowa
                             label: "Nr konta"
@@ -229,6 +265,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: odbiorcaField
+                            errorText: page._error("odbiorca")
                             objectName: "odbiorca"
                             counterText: page._counter("odbiorca").text
                             counterOver: page._counter("odbiorca").over
@@ -239,6 +276,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: odbiorcaCdField
+                            errorText: page._error("odbiorcaCd")
                             objectName: "odbiorcaCd"
                             counterText: page._counter("odbiorcaCd").text
                             counterOver: page._counter("odbiorcaCd").over
@@ -248,6 +286,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: kontoField
+                            errorText: page._error("konto")
                             objectName: "konto"
                             counterText: page._counter("konto").text
                             counterOver: page._counter("konto").over
@@ -267,6 +306,7 @@ Page {
                             CustomTextField {
                                 compact: true
                                 id: walutaField
+                                errorText: page._error("waluta")
                                 objectName: "waluta"
                                 counterText: page._counter("waluta").text
                                 counterOver: page._counter("waluta").over
@@ -278,6 +318,7 @@ Page {
                             CustomTextField {
                                 compact: true
                                 id: kwotaField
+                                errorText: page._error("kwota")
                                 objectName: "kwota"
                                 counterText: page._counter("kwota").text
                                 counterOver: page._counter("kwota").over
@@ -290,6 +331,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: tytul1Field
+                            errorText: page._error("tytul1")
                             objectName: "tytul1"
                             counterText: page._counter("tytul1").text
                             counterOver: page._counter("tytul1").over
@@ -300,6 +342,7 @@ Page {
                         CustomTextField {
                             compact: true
                             id: tytul2Field
+                            errorText: page._error("tytul2")
                             objectName: "tytul2"
                             counterText: page._counter("tytul2").text
                             counterOver: page._counter("tytul2").over
@@ -311,18 +354,20 @@ Page {
                             Layout.topMargin: 4
                             spacing: 10
                             ActionTile {
+                                id: quickSaveButton
                                 objectName: "quickSaveButton"
                                 Layout.preferredWidth: 1
                                 text: "Zapisz odbiorcę"
                                 iconName: "bookmark_add"
-                                onClicked: controller.quickSavePayee()
+                                onClicked: page._press(quickSaveButton, controller.quickSavePayee)
                             }
                             ActionTile {
+                                id: previewButton
                                 objectName: "previewButton"
                                 Layout.preferredWidth: 1
                                 text: "Podgląd"
                                 iconName: "preview"
-                                onClicked: controller.validateAndProceed()
+                                onClicked: page._press(previewButton, controller.validateAndProceed)
                             }
                         }
                         ActionTile {
@@ -372,11 +417,12 @@ Page {
                 }
 
                 AppButton {
+                    id: generateButton
                     objectName: "generateButton"
                     Layout.fillWidth: true
                     text: "GENERUJ PDF"
                     iconName: "pdf"
-                    onClicked: controller.validateAndProceed()
+                    onClicked: page._press(generateButton, controller.validateAndProceed)
                 }
 
                 // Recent transfers, only when there are any.

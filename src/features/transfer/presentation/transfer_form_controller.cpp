@@ -6,11 +6,16 @@
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/transfer_validation.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace kwitomat {
 
 using namespace Qt::Literals::StringLiterals;
+
+const QStringList TransferFormController::kFieldOrder = {
+    u"senderNazwa"_s, u"senderAdres"_s, u"senderKonto"_s, u"odbiorca"_s, u"odbiorcaCd"_s,
+    u"konto"_s,       u"waluta"_s,      u"kwota"_s,       u"tytul1"_s,   u"tytul2"_s};
 
 TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {
     m_retryTimer.setSingleShot(true);
@@ -45,6 +50,8 @@ void TransferFormController::setTransferNotifier(TransferNotifier* notifier) {
     if (!m_transfer.isNull()) {
         connect(m_transfer, &TransferNotifier::stateChanged, this,
                 &TransferFormController::formChanged);
+        connect(m_transfer, &TransferNotifier::stateChanged, this,
+                &TransferFormController::dropPassedFieldErrors);
     }
     emit formChanged();
 }
@@ -186,6 +193,7 @@ void TransferFormController::onSettingsPublished() {
         if (m_local != stored) {
             m_local = stored;
             emit senderChanged();
+            dropPassedFieldErrors();
         }
     } else if (m_senderPending) {
         // A map that leaves the payer alone (a calibration step, say) must not bring back the
@@ -244,16 +252,19 @@ void TransferFormController::editSenderNazwa(const QString& text) {
     m_local.nazwa = text;
     emit senderChanged();
     saveSenderSoon();
+    dropPassedFieldErrors();
 }
 void TransferFormController::editSenderAdres(const QString& text) {
     m_local.adres = text;
     emit senderChanged();
     saveSenderSoon();
+    dropPassedFieldErrors();
 }
 void TransferFormController::editSenderKonto(const QString& text) {
     m_local.konto = text;
     emit senderChanged();
     saveSenderSoon();
+    dropPassedFieldErrors();
 }
 void TransferFormController::toggleWplataGotowkowa() {
     m_local.gotowka = !m_local.gotowka;
@@ -265,14 +276,68 @@ void TransferFormController::validateAndProceed() {
     if (m_transfer.isNull()) {
         return;
     }
-    const QStringList messages = validateTransfer(m_transfer->state(), m_repository) +
-                                 validatePayerTexts(m_local.nazwa, m_local.adres, m_local.konto);
-    if (!messages.isEmpty()) {
+    // The notification keeps the checks' own order: the transfer first, then the payer.
+    const QList<FieldMessage> failing = failingFields();
+    if (!failing.isEmpty()) {
+        QStringList messages;
+        m_fieldErrors.clear();
+        for (const FieldMessage& check : failing) {
+            messages << check.message;
+            QString& shown = m_fieldErrors[check.field];
+            shown += shown.isEmpty() ? check.message : u'\n' + check.message;
+        }
+        emit fieldErrorsChanged();
+        // The payer's account field is hidden while paying in cash: nothing there to focus.
+        const auto first = std::ranges::find_if(kFieldOrder, [this](const QString& field) {
+            return m_fieldErrors.contains(field) && (field != u"senderKonto"_s || !m_local.gotowka);
+        });
+        if (first != kFieldOrder.end()) {
+            emit checkFailed(*first);
+        }
         emit notificationRequested(messages.join(u'\n'), kErrorDurationMs, true);
         return;
     }
+    if (!m_fieldErrors.isEmpty()) {
+        m_fieldErrors.clear();
+        emit fieldErrorsChanged();
+    }
     // A desktop has no haptic device, so the medium feedback is nothing here.
     emit previewRequested();
+}
+
+QList<FieldMessage> TransferFormController::failingFields() const {
+    QList<FieldMessage> failing;
+    if (!m_transfer.isNull()) {
+        failing = checkTransfer(m_transfer->state(), m_repository);
+    }
+    for (FieldMessage check : checkPayerTexts(m_local.nazwa, m_local.adres, m_local.konto)) {
+        check.field = u"sender"_s + check.field.front().toUpper() + check.field.mid(1);
+        failing.append(std::move(check));
+    }
+    return failing;
+}
+
+void TransferFormController::dropPassedFieldErrors() {
+    if (m_fieldErrors.isEmpty()) {
+        return;
+    }
+    QSet<QString> stillFailing;
+    for (const FieldMessage& check : failingFields()) {
+        stillFailing.insert(check.field);
+    }
+    const auto dropped = m_fieldErrors.removeIf(
+        [&stillFailing](const auto& error) { return !stillFailing.contains(error.key()); });
+    if (dropped > 0) {
+        emit fieldErrorsChanged();
+    }
+}
+
+QVariantMap TransferFormController::fieldErrors() const {
+    QVariantMap errors;
+    for (auto it = m_fieldErrors.cbegin(); it != m_fieldErrors.cend(); ++it) {
+        errors.insert(it.key(), it.value());
+    }
+    return errors;
 }
 
 QString TransferFormController::aliasForName(const QString& name) {
@@ -315,6 +380,11 @@ void TransferFormController::quickSavePayee() {
 void TransferFormController::clearAll() {
     if (m_transfer.isNull()) {
         return;
+    }
+    // A cleared form starts over: no field is marked before the next check.
+    if (!m_fieldErrors.isEmpty()) {
+        m_fieldErrors.clear();
+        emit fieldErrorsChanged();
     }
     m_transfer->reset();
     // Fields that differ from the record are put back even when the record was already the

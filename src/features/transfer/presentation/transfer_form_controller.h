@@ -6,9 +6,11 @@
 #include "features/transfer/data/transfer_repository.h"
 #include "features/transfer/domain/transfer_form_state.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/domain/transfer_validation.h"
 #include "features/transfer/presentation/calibration_model.h"
 #include "features/transfer/presentation/history_list_model.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -53,6 +55,9 @@ class TransferFormController : public QObject {
     Q_PROPERTY(kwitomat::HistoryListModel* recentHistory READ recentHistory CONSTANT)
     // The calibration sliders with their stored values.
     Q_PROPERTY(kwitomat::CalibrationModel* calibration READ calibration CONSTANT)
+    // The message under each field that failed the last check, by field name (see kFieldOrder);
+    // an error goes as soon as its field is edited into passing, and all go with clearAll.
+    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
 
 public:
     static constexpr int kRecentHistoryCount = 5;
@@ -62,6 +67,9 @@ public:
     static constexpr int kMissingNameDurationMs = 2000;
     // After a failed payer save, edits wait this long before the store is tried again.
     static constexpr int kSaveRetryMs = 2000;
+
+    // The page's fields from top to bottom, by the names fieldErrors and checkFailed use.
+    static const QStringList kFieldOrder;
 
     explicit TransferFormController(QObject* parent = nullptr);
     TransferFormController(TransferNotifier* transfer, SettingsNotifier* settings,
@@ -86,6 +94,7 @@ public:
     [[nodiscard]] QStringList payeeAliases() const;
     [[nodiscard]] HistoryListModel* recentHistory() { return &m_recent; }
     [[nodiscard]] CalibrationModel* calibration() { return &m_calibration; }
+    [[nodiscard]] QVariantMap fieldErrors() const;
 
     // Edits of the transfer fields, each with the field's whole new text.
     Q_INVOKABLE void editOdbiorca(const QString& text);
@@ -106,7 +115,8 @@ public:
     Q_INVOKABLE void editSenderKonto(const QString& text);
     Q_INVOKABLE void toggleWplataGotowkowa();
 
-    // The five checks; one error notification listing every failure, or previewRequested.
+    // The five checks; on failure the fields' messages, checkFailed and one error notification
+    // listing every failure, otherwise previewRequested.
     Q_INVOKABLE void validateAndProceed();
     // Stores the typed payee under the first characters of its name, upper-cased.
     Q_INVOKABLE void quickSavePayee();
@@ -124,6 +134,10 @@ signals:
     void historyListChanged();
     // After the checks passed, or for a recent transfer opened without them.
     void previewRequested();
+    // A check failed; `firstField` is the top-most failing field the user can see, to be
+    // focused and scrolled to before the notification appears.
+    void checkFailed(const QString& firstField);
+    void fieldErrorsChanged();
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
@@ -136,6 +150,11 @@ private:
     };
 
     [[nodiscard]] Payer storedPayer() const;
+    // Every failing check of the transfer and the payer's texts, by the page's field names.
+    [[nodiscard]] QList<FieldMessage> failingFields() const;
+    // Drops the errors of fields that pass now; the others keep their message until the next
+    // check, so an error does not change under the user's hands while they type.
+    void dropPassedFieldErrors();
     void onSettingsPublished();
     void saveSender();
     // saveSender, unless a failed save's retry is due: then the retry stores the typed data.
@@ -158,6 +177,7 @@ private:
     bool m_retryQueued = false;
     bool m_saveFailureShown = false;
     QTimer m_retryTimer;
+    QMap<QString, QString> m_fieldErrors;
 };
 
 } // namespace kwitomat

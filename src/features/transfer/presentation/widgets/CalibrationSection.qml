@@ -26,7 +26,7 @@ GlassCard {
             implicitHeight: 36
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.Button
-            Accessible.name: "Kalibracja PDF"
+            Accessible.name: "Kalibracja PDF – pozycje pól"
             Accessible.description: section.expanded ? "zwiń" : "rozwiń"
             Accessible.onPressAction: header.clicked()
             Keys.onReturnPressed: header.clicked()

@@ -40,6 +40,8 @@ GlassCard {
                 visible: picture.empty
                 text: "Przygotowywanie podglądu…"
                 font: Theme.fonts.bodyMedium
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 // On the white sheet in both looks.
                 color: "#5f6368"
             }

@@ -20,6 +20,7 @@ ComboBox {
     displayText: chosen === "" ? "Wybierz z bazy" : chosen
     font: Theme.fonts.inter(13, 400, 0.2)
     Accessible.name: "Wybierz z bazy"
+    Accessible.description: chosen
     onActivated: (index) => {
         chosen = aliases[index];
         picked(chosen);
@@ -49,5 +50,11 @@ ComboBox {
         text: modelData
         font: picker.font
         highlighted: picker.highlightedIndex === index
+        Accessible.name: text
+        Accessible.onPressAction: {
+            picker.currentIndex = index;
+            picker.activated(index);
+            picker.popup.close();
+        }
     }
 }

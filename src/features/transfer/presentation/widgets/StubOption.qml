@@ -1,24 +1,24 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kwitomat
 
 // One choice of which stubs to print: a check-mark circle and a label; the selected one is
-// tinted with the accent and its label is bold.
-AbstractButton {
+// tinted with the accent and its label is bold. A radio button to a screen reader, checked
+// when selected: a press checks it at once and the record's choice keeps it so (the choice
+// of the siblings is exclusive, and a press on the checked one leaves it checked).
+T.RadioButton {
     id: option
     property bool selected: false
 
+    checked: selected
     Layout.fillWidth: true
     Layout.preferredWidth: 1
     implicitHeight: 44
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    checkable: false
-    Accessible.role: Accessible.RadioButton
+    indicator: null
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: selected
     Accessible.onPressAction: option.clicked()
     Keys.onReturnPressed: option.clicked()
     Keys.onEnterPressed: option.clicked()
