@@ -161,6 +161,27 @@ Item {
             compare(box.displayText, "Ciemny");
         }
 
+        function test_theHighContrastLookIsChosenLikeTheOthers() {
+            const page = openSettings();
+            const box = byName(page, "themeModeBox");
+            compare(box.count, 3);
+            tap(box);
+            tryVerify(() => box.popup.opened);
+            const item = byName(box.popup.contentItem, "themeMode_contrast");
+            compare(item.text, "Wysoki kontrast");
+            tap(item);
+
+            tryVerify(() => AppThemeMode.key === "contrast" && !Theme.transitioning);
+            compare(SettingsState.state.theme_mode, "contrast");
+            compare(box.displayText, "Wysoki kontrast");
+            verify(!Theme.dark);
+            verify(!Theme.colors.glassEffect);
+            compare(TestSupport.titleBarCalls[TestSupport.titleBarCalls.length - 1], false);
+            // Its own palette, not the office one: black text on white.
+            verify(Qt.colorEqual(Theme.colors.textPrimary, "#000000"));
+            verify(Qt.colorEqual(Theme.colors.surface, "#ffffff"));
+        }
+
         function test_theResetDialogDeletesNothingUnlessConfirmed() {
             const page = openSettings();
             TestSupport.storeHistory(["2024-03-01 12:00|Jan|12345678|10,00"]);

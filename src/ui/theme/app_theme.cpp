@@ -24,6 +24,9 @@ ThemeData AppTheme::forMode(AppThemeMode mode) {
     if (mode == AppThemeMode::Office) {
         return {.dark = false, .colors = AppThemeColors::light()};
     }
+    if (mode == AppThemeMode::Contrast) {
+        return {.dark = false, .colors = AppThemeColors::highContrast()};
+    }
     return {.dark = true, .colors = AppThemeColors::dark()};
 }
 

@@ -54,6 +54,31 @@ AppThemeColors makeDark() {
     return c;
 }
 
+// A light look built for reading: near-black text and dark accents on white, every text at
+// 4.5:1 or more against every surface and tint it is drawn on, every edge at 3:1 or more (also
+// the borders that screens draw at half strength); no glass, whose blur lowers contrast.
+AppThemeColors makeHighContrast() {
+    AppThemeColors c;
+    c.accent = argb(0xFF1C3FAA);
+    c.accentLight = argb(0xFF1F43B0);
+    c.accentDark = argb(0xFF0F2A7A);
+    c.secondary = argb(0xFF00695C);
+    c.background = argb(0xFFF4F4F4);
+    c.surface = argb(0xFFFFFFFF);
+    c.surfaceHigh = argb(0xFFF7F7F7);
+    c.inputFill = argb(0xFFFFFFFF);
+    c.textPrimary = argb(0xFF000000);
+    c.textSecondary = argb(0xFF262626);
+    c.textMuted = argb(0xFF404040);
+    c.textHint = argb(0xFF4D4D4D);
+    c.border = argb(0xFF1F1F1F);
+    c.borderVariant = argb(0xFF595959);
+    c.error = argb(0xFFA8001A);
+    c.success = argb(0xFF12522A);
+    c.glassEffect = false;
+    return c;
+}
+
 QColor blend(const QColor& a, const QColor& b, double t) {
     const auto mix = [t](float x, float y) {
         return std::clamp(static_cast<double>(x) + (static_cast<double>(y) - x) * t, 0.0, 1.0);
@@ -75,6 +100,11 @@ const AppThemeColors& AppThemeColors::light() {
 
 const AppThemeColors& AppThemeColors::dark() {
     static const AppThemeColors palette = makeDark();
+    return palette;
+}
+
+const AppThemeColors& AppThemeColors::highContrast() {
+    static const AppThemeColors palette = makeHighContrast();
     return palette;
 }
 

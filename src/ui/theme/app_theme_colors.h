@@ -6,7 +6,7 @@
 
 namespace kwitomat {
 
-// One palette: sixteen colours and the glass flag. Only the two constant palettes and blends
+// One palette: sixteen colours and the glass flag. Only the three constant palettes and blends
 // between them exist; every screen and control reads its colours from the palette in force.
 class AppThemeColors {
     Q_GADGET
@@ -50,6 +50,8 @@ public:
     // The light palette of the office look and the dark palette of the dark look.
     static const AppThemeColors& light();
     static const AppThemeColors& dark();
+    // The high-contrast look: a light palette whose texts and edges meet WCAG AA.
+    static const AppThemeColors& highContrast();
 
     // Every channel blended linearly at t (clamped to 0..1); the flag is this palette's below
     // t = 0.5 and the other's from 0.5 on.

@@ -12,11 +12,20 @@ struct ModeText {
     const char16_t* key;
     const char16_t* label;
 };
-constexpr std::array<ModeText, 2> kModes{{
+constexpr std::array<ModeText, 3> kModes{{
     {AppThemeMode::Dark, u"dark", u"Ciemny"},
     {AppThemeMode::Office, u"office", u"Biuro"},
+    {AppThemeMode::Contrast, u"contrast", u"Wysoki kontrast"},
 }};
 } // namespace
+
+QList<AppThemeMode> all() {
+    QList<AppThemeMode> out;
+    for (const auto& m : kModes) {
+        out.append(m.mode);
+    }
+    return out;
+}
 
 QString key(AppThemeMode mode) {
     for (const auto& m : kModes) {
@@ -37,7 +46,7 @@ QString label(AppThemeMode mode) {
 }
 
 bool isDark(AppThemeMode mode) {
-    return mode != AppThemeMode::Office;
+    return mode == AppThemeMode::Dark;
 }
 
 AppThemeMode fromKey(const std::optional<QString>& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -7,11 +8,12 @@
 
 namespace kwitomat {
 
-// The two looks. Declaration order matters: fromKey takes the first match.
+// The looks. Declaration order matters: fromKey takes the first match, and the settings page
+// lists them in this order.
 class AppThemeModeInfo {
     Q_GADGET
 public:
-    enum class Mode { Dark, Office };
+    enum class Mode { Dark, Office, Contrast };
     Q_ENUM(Mode)
 };
 
@@ -21,6 +23,8 @@ namespace theme_mode {
 
 // The key stored under "theme_mode" and the label of the settings page's theme list.
 QString key(AppThemeMode mode);
+// Every look in declaration order.
+QList<AppThemeMode> all();
 QString label(AppThemeMode mode);
 bool isDark(AppThemeMode mode);
 

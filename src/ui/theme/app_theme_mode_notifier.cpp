@@ -13,7 +13,7 @@ AppThemeModeNotifier::AppThemeModeNotifier(SettingsNotifier& settings, QObject* 
 
 QVariantList AppThemeModeNotifier::modes() {
     QVariantList out;
-    for (const auto mode : {AppThemeMode::Dark, AppThemeMode::Office}) {
+    for (const auto mode : theme_mode::all()) {
         out.append(QVariantMap{{QStringLiteral("key"), theme_mode::key(mode)},
                                {QStringLiteral("label"), theme_mode::label(mode)}});
     }

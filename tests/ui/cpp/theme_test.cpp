@@ -32,15 +32,18 @@ TEST_P(ThemeModeFromKey, MatchesKeysExactly) {
     EXPECT_EQ(theme_mode::fromKey(GetParam().key), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ThemeModeFromKey,
-                         ::testing::Values(KeyCase{"office", u"office"_s, AppThemeMode::Office},
-                                           KeyCase{"dark", u"dark"_s, AppThemeMode::Dark},
-                                           KeyCase{"capitalised", u"Office"_s, AppThemeMode::Dark},
-                                           KeyCase{"padded", u" office"_s, AppThemeMode::Dark},
-                                           KeyCase{"empty", u""_s, AppThemeMode::Dark},
-                                           KeyCase{"label_not_key", u"Biuro"_s, AppThemeMode::Dark},
-                                           KeyCase{"nothing", std::nullopt, AppThemeMode::Dark}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ThemeModeFromKey,
+    ::testing::Values(KeyCase{"office", u"office"_s, AppThemeMode::Office},
+                      KeyCase{"dark", u"dark"_s, AppThemeMode::Dark},
+                      KeyCase{"contrast", u"contrast"_s, AppThemeMode::Contrast},
+                      KeyCase{"contrast_label", u"Wysoki kontrast"_s, AppThemeMode::Dark},
+                      KeyCase{"capitalised", u"Office"_s, AppThemeMode::Dark},
+                      KeyCase{"padded", u" office"_s, AppThemeMode::Dark},
+                      KeyCase{"empty", u""_s, AppThemeMode::Dark},
+                      KeyCase{"label_not_key", u"Biuro"_s, AppThemeMode::Dark},
+                      KeyCase{"nothing", std::nullopt, AppThemeMode::Dark}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThemeModeFromSettings, EmptyOrIncompleteMapsAreDark) {
     EXPECT_EQ(theme_mode::fromSettings({}), AppThemeMode::Dark);
@@ -50,11 +53,18 @@ TEST(ThemeModeFromSettings, EmptyOrIncompleteMapsAreDark) {
 }
 
 TEST(ThemeModeTexts, KeysAndLabelsRoundTrip) {
-    for (const auto mode : {AppThemeMode::Dark, AppThemeMode::Office}) {
+    for (const auto mode : theme_mode::all()) {
         EXPECT_EQ(theme_mode::fromKey(theme_mode::key(mode)), mode);
     }
     EXPECT_EQ(theme_mode::label(AppThemeMode::Dark), u"Ciemny"_s);
     EXPECT_EQ(theme_mode::label(AppThemeMode::Office), u"Biuro"_s);
+    EXPECT_EQ(theme_mode::label(AppThemeMode::Contrast), u"Wysoki kontrast"_s);
+    // The settings page lists the looks in this order; stored keys of the first two stay.
+    QStringList keys;
+    for (const QVariant& mode : AppThemeModeNotifier::modes()) {
+        keys.append(mode.toMap().value(u"key"_s).toString());
+    }
+    EXPECT_EQ(keys, (QStringList{u"dark"_s, u"office"_s, u"contrast"_s}));
 }
 
 const AppThemeColors& light() {
@@ -114,6 +124,20 @@ TEST(ThemeForMode, BrightnessAndSurfaceFollowTheMode) {
     const ThemeData darkTheme = AppTheme::forMode(AppThemeMode::Dark);
     EXPECT_TRUE(darkTheme.dark);
     EXPECT_EQ(AppTheme::appColors(darkTheme).surface.rgba(), 0xFF1A1A26u);
+    const ThemeData contrast = AppTheme::forMode(AppThemeMode::Contrast);
+    EXPECT_FALSE(contrast.dark);
+    EXPECT_EQ(AppTheme::appColors(contrast), AppThemeColors::highContrast());
+    EXPECT_FALSE(AppThemeColors::highContrast().glassEffect) << "blur lowers contrast";
+}
+
+TEST(ThemeForMode, TheFirstTwoLooksKeepTheirPalettes) {
+    // Spot checks of values screenshots rely on; the high-contrast look is an addition.
+    EXPECT_EQ(light().accent.rgba(), 0xFFC75B33u);
+    EXPECT_EQ(light().textMuted.rgba(), 0xFF7A756Du);
+    EXPECT_EQ(dark().accent.rgba(), 0xFF7C75FFu);
+    EXPECT_EQ(dark().textMuted.rgba(), 0xFF5A5A6Eu);
+    EXPECT_EQ(AppTheme::appColors(AppTheme::forMode(AppThemeMode::Office)), light());
+    EXPECT_EQ(AppTheme::appColors(AppTheme::forMode(AppThemeMode::Dark)), dark());
 }
 
 TEST(ThemeForMode, AThemeWithoutPaletteGivesTheDarkOne) {
@@ -143,9 +167,14 @@ TEST(ThemeModeHolder, FollowsTheSettingsAndSignalsOnlyRealChanges) {
     f.settings.update({{u"nazwa"_s, u"Jan Kowalski"_s}});
     EXPECT_EQ(changed.count(), 1) << "other keys leave the mode alone";
 
+    f.settings.update({{u"theme_mode"_s, u"contrast"_s}});
+    EXPECT_EQ(mode.mode(), AppThemeMode::Contrast);
+    EXPECT_FALSE(mode.isDark()) << "the high-contrast look is light: a light title bar";
+    EXPECT_EQ(changed.count(), 2);
+
     f.settings.clearAll();
     EXPECT_TRUE(mode.isDark());
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST(ThemeModeHolder, StartsFromTheMapPublishedAtCreation) {
