@@ -28,6 +28,7 @@ Control {
             initialItem: Router.screenUrl(Router.stack[0])
         }
         NotificationHost {}
+        OverlayLook {}
     }
 
     Connections {

@@ -35,6 +35,9 @@ QFont make(const QString& family, int pixelSize, int weight, double letterSpacin
     }
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
+    // Set, not left to the default: the Material style upper-cases button captions unless a
+    // font says otherwise, and every caption is shown as written.
+    font.setCapitalization(QFont::MixedCase);
     if (letterSpacing != 0.0) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     }

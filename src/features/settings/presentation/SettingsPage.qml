@@ -383,7 +383,21 @@ AppPage {
         modal: true
         title: "Reset danych"
         font: Theme.fonts.bodyLarge
-        Material.background: Theme.colors.surface
+
+        background: Rectangle {
+            color: Theme.colors.surface
+            radius: 16
+            border.width: 1
+            border.color: Theme.colors.border
+        }
+        header: AppText {
+            objectName: "resetDialogTitle"
+            padding: 24
+            bottomPadding: 8
+            role: "titleLarge"
+            text: resetDialog.title
+            Accessible.role: Accessible.Heading
+        }
 
         // Only "Usuń" deletes; "Anuluj", Escape and a click outside all leave the data alone.
         onAccepted: controller.resetAllData()
@@ -396,25 +410,31 @@ AppPage {
             font: Theme.fonts.bodyLarge
             color: Theme.colors.textPrimary
         }
-        footer: DialogButtonBox {
-            Material.background: "transparent"
+        footer: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
             Button {
                 objectName: "resetCancel"
+                Layout.bottomMargin: 12
                 text: "Anuluj"
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable
+                font: Theme.fonts.inter(11, 500)
                 Material.foreground: Theme.colors.textSecondary
                 Accessible.name: text
                 Accessible.onPressAction: resetDialog.reject()
+                onClicked: resetDialog.reject()
             }
             Button {
                 objectName: "resetConfirm"
+                Layout.bottomMargin: 12
+                Layout.rightMargin: 16
                 text: "Usuń"
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable
+                font: Theme.fonts.inter(11, 500)
                 Material.foreground: Theme.colors.error
                 Accessible.name: text
                 Accessible.onPressAction: resetDialog.accept()
+                onClicked: resetDialog.accept()
             }
         }
     }
