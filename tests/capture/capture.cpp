@@ -90,6 +90,20 @@ void callOnScreen(QQuickWindow* window, const Request& request) {
     }
 }
 
+void openOnScreen(QQuickWindow* window, const Request& request) {
+    if (request.open.isEmpty()) {
+        return;
+    }
+    auto* target = window->findChild<QObject*>(request.open);
+    // A combo box opens its list.
+    if (auto* list = target != nullptr ? target->property("popup").value<QObject*>() : nullptr) {
+        target = list;
+    }
+    if (target == nullptr || !QMetaObject::invokeMethod(target, "open")) {
+        fail(u"nothing named %1 opens"_s.arg(request.open));
+    }
+}
+
 } // namespace
 
 void prepare(AppContainer& container, const Request& request) {
@@ -117,6 +131,7 @@ void start(QQmlApplicationEngine& engine, const Request& request) {
         QObject::disconnect(*connection);
         *connection = {};
         callOnScreen(window, request);
+        openOnScreen(window, request);
         QTimer::singleShot(800, window, [window, request] { writePng(window, request.output); });
     });
 }

@@ -22,6 +22,8 @@ struct Request {
     // callArgument as its one argument (JSON; null when empty).
     QString call;
     QString callArgument;
+    // The objectName of a popup, dialog or combo box of the screen to open before the picture.
+    QString open;
     // The PNG to write.
     QString output;
 };

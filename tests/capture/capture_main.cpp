@@ -27,12 +27,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption route(u"route"_s, u"Screen to open (default /)."_s, u"PATH"_s, u"/"_s);
     const QCommandLineOption call(u"call"_s, u"Function of the screen to run first."_s, u"NAME"_s);
     const QCommandLineOption arg(u"arg"_s, u"Its argument, JSON."_s, u"JSON"_s);
-    parser.addOptions({home, seed, route, call, arg});
+    const QCommandLineOption open(u"open"_s, u"Popup, dialog or combo box to open first."_s,
+                                  u"NAME"_s);
+    parser.addOptions({home, seed, route, call, arg, open});
     parser.addPositionalArgument(u"OUT.png"_s, u"Where the picture goes."_s);
     parser.process(app);
     if (!parser.isSet(home) || parser.positionalArguments().size() != 1) {
         std::fputs("usage: kwitomat_capture --home DIR [--seed FILE] [--route PATH] "
-                   "[--call NAME [--arg JSON]] OUT.png\n",
+                   "[--call NAME [--arg JSON]] [--open NAME] OUT.png\n",
                    stderr);
         return 2;
     }
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
         .route = parser.value(route),
         .call = parser.value(call),
         .callArgument = parser.value(arg),
+        .open = parser.value(open),
         .output = QDir().absoluteFilePath(parser.positionalArguments().constFirst()),
     };
     kwitomat::prepareApplication();
