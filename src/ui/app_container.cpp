@@ -138,6 +138,8 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
             .documentsDir = m_options.documentsDir,
             .clock = {},
             .printer = printer(),
+            .renderTestPage =
+                [generator](const PrintJob& job) { return generator->generateTestPage(job); },
         });
         connect(m_pipeline.get(), &PdfGenerationPipeline::notificationRequested, notifications(),
                 &NotificationQueue::show);

@@ -3,6 +3,7 @@
 #include "features/pipeline_fixture.h"
 #include "support/recording_printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -144,3 +145,69 @@ TEST_F(PrintPipelineTest, APageClosedDuringTheRunPrintsNothing) {
 }
 
 } // namespace
+
+// The calibration panel's test page: made with the stored calibration and print mode, saved under
+// its own name, shown or printed, never recorded as a transfer, and the panel stays open.
+TEST_F(PrintPipelineTest, TestPageIsSavedOrPrintedWithTheStoredCalibrationAndRecordsNothing) {
+    const QVariantMap settings{{u"shift_x"_s, 1.5}, {u"tylko_tekst"_s, true}};
+    const QString file = docsDir() + u"/Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s;
+    const QByteArray expected = "test page 1.5 -1 3.5 text-only";
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "printed" : "saved");
+        printer->printed.clear();
+        handOff.calls.clear();
+        notifications.clear();
+        RecordingPage page;
+        QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+        pipeline.generateTestPage(&page, settings,
+                                  print ? std::optional<PrintRequest>(PrintRequest{
+                                              .printer = u"biuro"_s, .copies = 1, .title = {}})
+                                        : std::nullopt);
+        ASSERT_TRUE(finished.wait(10000));
+
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), expected);
+        EXPECT_TRUE(history.isEmpty()) << "a test page is no transfer";
+        EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s})) << "the panel stays";
+        if (print) {
+            ASSERT_EQ(printer->printed.size(), 1);
+            EXPECT_EQ(printer->printed[0], expected);
+            EXPECT_EQ(printer->requests.last().title,
+                      u"Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s);
+            EXPECT_TRUE(handOff.calls.isEmpty());
+            EXPECT_EQ(notifications,
+                      (QList<Notification>{
+                          {u"Wysłano do drukarki Biuro. PDF zapisany: "_s + file, 4000, false}}));
+        } else {
+            EXPECT_TRUE(printer->printed.isEmpty());
+            ASSERT_EQ(handOff.calls.size(), 1);
+            EXPECT_EQ(handOff.calls[0].path, file);
+            EXPECT_EQ(notifications,
+                      (QList<Notification>{{u"PDF zapisany: "_s + file, 4000, false}}));
+        }
+    }
+}
+
+TEST_F(PrintPipelineTest, TestPageThatCannotBeMadeSaysSoAndSendsNothing) {
+    PdfGenerationPipeline::Dependencies failing = deps();
+    failing.renderTestPage = [](const PrintJob&) -> QByteArray {
+        throw Error(u"Nie można wczytać czcionki"_s);
+    };
+    PdfGenerationPipeline local(failing);
+    local.setPrinter(printer);
+    QList<Notification> shown;
+    QObject::connect(&local, &PdfGenerationPipeline::notificationRequested,
+                     [&shown](const QString& text, int ms, bool isError) {
+                         shown.append({text, ms, isError});
+                     });
+    RecordingPage page;
+    QSignalSpy finished(&local, &PdfGenerationPipeline::runFinished);
+    local.generateTestPage(&page, {}, PrintRequest{});
+    ASSERT_TRUE(finished.wait(10000));
+
+    EXPECT_EQ(shown, (QList<Notification>{{u"Błąd: Nie można wczytać czcionki"_s, 4000, true}}));
+    EXPECT_TRUE(printer->printed.isEmpty());
+    EXPECT_FALSE(QDir(docsDir()).exists() && !QDir(docsDir()).isEmpty());
+    EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));
+}

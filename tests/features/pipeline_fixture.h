@@ -130,6 +130,16 @@ protected:
                     ++clockReads;
                     return t;
                 },
+            .printer = {},
+            // The calibration it was asked for, so the file shows what the page would mark.
+            .renderTestPage =
+                [](const PrintJob& j) {
+                    return u"test page %1 %2 %3 %4"_s.arg(j.shiftX)
+                        .arg(j.shiftY)
+                        .arg(j.offsetY)
+                        .arg(j.textOnly ? u"text-only"_s : u"full"_s)
+                        .toUtf8();
+                },
         };
     }
 

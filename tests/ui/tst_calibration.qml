@@ -117,5 +117,33 @@ Item {
             compare(byName(section, "calibration_shift_xMm").text, "-0.42 mm");
             compare(slider.value, -2);
         }
+
+        // The test page is saved and shown with the stored calibration, or (here no print server
+        // answers) sent to the printer, which says why not while the file is kept; either way
+        // the panel stays open and nothing enters the history.
+        function test_testPageIsSavedOrPrintedFromThePanel() {
+            tap(byName(section, "calibrationHeader"));
+            const before = TestSupport.handedOff.length;
+            const save = byName(section, "testPageSaveButton");
+            compare(save.text, "Zapisz stronę testową");
+            tap(save);
+            tryCompare(TestSupport.handedOff, "length", before + 1, 10000);
+            const path = TestSupport.handedOff[before];
+            const name = path.split("/").pop();
+            verify(/^Kwitomat_strona_testowa_\d{4}-\d\d-\d\d_\d{4}\.pdf$/.test(name), name);
+            verify(TestSupport.documentsFiles().indexOf(name) >= 0);
+            waitForNotification("PDF zapisany: " + path);
+            tryVerify(() => byName(section, "testPageSaveButton").enabled, 10000);
+
+            const print = byName(section, "testPagePrintButton");
+            compare(print.text, "Drukuj stronę testową");
+            tap(print);
+            tryVerify(() => TestSupport.notificationTexts.some(
+                          t => t.startsWith("Błąd druku: ") && t.endsWith("PDF zapisany: " + path)),
+                      10000, "seen: " + TestSupport.notificationTexts);
+            compare(TestSupport.handedOff.length, before + 1, "printed, not shown");
+            verify(byName(section, "calibration_shift_x").visible, "the panel stays open");
+            compare(HistoryList.entries.length, 0, "a test page is no transfer");
+        }
     }
 }

@@ -53,6 +53,11 @@ QString PdfGenerationPipeline::fileNameFor(const QDateTime& time) {
     return u"Kwitomat_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) + u".pdf"_s;
 }
 
+QString PdfGenerationPipeline::testPageFileNameFor(const QDateTime& time) {
+    return u"Kwitomat_strona_testowa_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) +
+           u".pdf"_s;
+}
+
 QString PdfGenerationPipeline::historyTimeFor(const QDateTime& time) {
     return formatLocale().toString(time, u"yyyy-MM-dd HH:mm"_s);
 }
@@ -118,20 +123,31 @@ QString PdfGenerationPipeline::writeDocument(const QString& documentsDir, const 
     return path;
 }
 
+PdfGenerationPipeline::Producer PdfGenerationPipeline::transfers(std::vector<PrintJob> jobs) const {
+    return [render = m_deps.render, jobs = std::move(jobs)] {
+        if (!render) {
+            throw Error(u"Brak generatora PDF"_s);
+        }
+        return render(jobs);
+    };
+}
+
 void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormState& form,
                                      const QVariantMap& settings, const QString& kwotaSlownie) {
     const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
-    start(page, {job}, &fileNameFor,
-          [job](const QDateTime& time) { return historyEntryFor(job, time); });
+    start(page, {.produce = transfers({job}),
+                 .fileName = &fileNameFor,
+                 .entry = [job](const QDateTime& time) { return historyEntryFor(job, time); }});
 }
 
 void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
                                   const QVariantMap& settings, const QString& kwotaSlownie,
                                   const PrintRequest& request) {
     const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
-    start(
-        page, {job}, &fileNameFor,
-        [job](const QDateTime& time) { return historyEntryFor(job, time); }, request);
+    start(page, {.produce = transfers({job}),
+                 .fileName = &fileNameFor,
+                 .entry = [job](const QDateTime& time) { return historyEntryFor(job, time); },
+                 .request = request});
 }
 
 void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
@@ -149,12 +165,29 @@ void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
             return bookletHistoryEntryFor(jobs, pattern, time);
         };
     }
-    start(page, std::move(jobs), &bookletFileNameFor, std::move(entry));
+    start(page, {.produce = transfers(std::move(jobs)),
+                 .fileName = &bookletFileNameFor,
+                 .entry = std::move(entry)});
 }
 
-void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jobs,
-                                  FileNamer fileName, EntryBuilder entry,
-                                  std::optional<PrintRequest> request) {
+void PdfGenerationPipeline::generateTestPage(GenerationPage* page, const QVariantMap& settings,
+                                             const std::optional<PrintRequest>& request) {
+    // Only the calibration and the print mode of the stored settings matter here.
+    const PrintJob calibration = buildPrintJob({}, settings, {});
+    start(page, {.produce =
+                     [render = m_deps.renderTestPage, calibration] {
+                         if (!render) {
+                             throw Error(u"Brak generatora PDF"_s);
+                         }
+                         return render(calibration);
+                     },
+                 .fileName = &testPageFileNameFor,
+                 .entry = {},
+                 .closesPage = false,
+                 .request = request});
+}
+
+void PdfGenerationPipeline::start(GenerationPage* page, Run run) {
     const QPointer<GenerationPage> guard(page);
     if (isOpen(guard)) {
         guard->setGenerating(true);
@@ -162,14 +195,11 @@ void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jo
     ++m_running;
 
     const QString dir = m_deps.documentsDir ? m_deps.documentsDir() : QString();
-    auto work = [render = m_deps.render, dir, clock = m_deps.clock, fileName,
-                 jobs = std::move(jobs)]() -> Written {
+    auto work = [produce = run.produce, dir, clock = m_deps.clock,
+                 fileName = run.fileName]() -> Written {
         Written w;
         try {
-            if (!render) {
-                throw Error(u"Brak generatora PDF"_s);
-            }
-            w.bytes = render(jobs);
+            w.bytes = produce();
             // The name is read only now, when the document is ready, as the file is written.
             w.fileName = fileName(clock());
             w.path = writeDocument(dir, w.fileName, w.bytes);
@@ -186,15 +216,15 @@ void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jo
 
     auto* watcher = new QFutureWatcher<Written>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, guard, entry = std::move(entry), request = std::move(request)] {
+            [this, watcher, guard, run = std::move(run)] {
                 const Written written = watcher->result();
                 watcher->deleteLater();
-                if (written.ok && request) {
-                    recordAndPrint(guard, entry, written, *request);
+                if (written.ok && run.request) {
+                    recordAndPrint(guard, run, written);
                     return;
                 }
                 if (written.ok) {
-                    finish(guard, entry, written);
+                    finish(guard, run, written);
                 } else {
                     fail(guard, written.error);
                 }
@@ -203,12 +233,12 @@ void PdfGenerationPipeline::start(GenerationPage* page, std::vector<PrintJob> jo
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
-void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const EntryBuilder& entry,
+void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const Run& run,
                                    const Written& written) {
     try {
-        if (m_deps.recordHistory && entry) {
+        if (m_deps.recordHistory && run.entry) {
             // Read after the file is written: it may fall in the next minute.
-            m_deps.recordHistory(entry(m_deps.clock()));
+            m_deps.recordHistory(run.entry(m_deps.clock()));
         }
         if (!isOpen(page)) {
             return;
@@ -217,7 +247,7 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const EntryBui
         if (m_deps.handOff != nullptr) {
             m_deps.handOff->handOff(written.path, written.bytes, written.fileName);
         }
-        if (isOpen(page)) {
+        if (run.closesPage && isOpen(page)) {
             page->closePage();
         }
     } catch (const Error& e) {
@@ -229,12 +259,11 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const EntryBui
     }
 }
 
-void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
-                                           const EntryBuilder& entry, const Written& written,
-                                           const PrintRequest& request) {
+void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page, const Run& run,
+                                           const Written& written) {
     try {
-        if (m_deps.recordHistory && entry) {
-            m_deps.recordHistory(entry(m_deps.clock()));
+        if (m_deps.recordHistory && run.entry) {
+            m_deps.recordHistory(run.entry(m_deps.clock()));
         }
     } catch (const Error& e) {
         // As when the document goes to the viewer: a run that could not record stops here.
@@ -255,7 +284,7 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
         QString printer; // where it went
         QString error;   // why it did not; empty when it did
     };
-    PrintRequest named = request;
+    PrintRequest named = *run.request;
     if (named.title.isEmpty()) {
         named.title = written.fileName;
     }
@@ -274,23 +303,26 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
         }
     };
     auto* watcher = new QFutureWatcher<Sent>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, page, written] {
-        const Sent sent = watcher->result();
-        watcher->deleteLater();
-        if (isOpen(page) && !sent.error.isEmpty()) {
-            // Nothing is lost: the document is on disk, and the page stays for another try. One
-            // message, so the failure shows at once rather than after the saved file's.
-            emit notificationRequested(
-                u"Błąd druku: %1. PDF zapisany: %2"_s.arg(sent.error, written.path),
-                kNotificationMs, true);
-        } else if (isOpen(page)) {
-            emit notificationRequested(
-                u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(sent.printer, written.path),
-                kNotificationMs, false);
-            page->closePage();
-        }
-        endRun(page);
-    });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, page, written, closesPage = run.closesPage] {
+                const Sent sent = watcher->result();
+                watcher->deleteLater();
+                if (isOpen(page) && !sent.error.isEmpty()) {
+                    // Nothing is lost: the document is on disk, and the page stays for another try.
+                    // One message, so the failure shows at once rather than after the saved file's.
+                    emit notificationRequested(
+                        u"Błąd druku: %1. PDF zapisany: %2"_s.arg(sent.error, written.path),
+                        kNotificationMs, true);
+                } else if (isOpen(page)) {
+                    emit notificationRequested(u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(
+                                                   sent.printer, written.path),
+                                               kNotificationMs, false);
+                    if (closesPage) {
+                        page->closePage();
+                    }
+                }
+                endRun(page);
+            });
     watcher->setFuture(QtConcurrent::run(std::move(send)));
 }
 

@@ -33,6 +33,8 @@ class PdfGenerationPipeline : public QObject {
 public:
     // One page a job, in order, in one document.
     using Renderer = std::function<QByteArray(const std::vector<PrintJob>&)>;
+    // The calibration test page for the job's calibration and print mode.
+    using TestPageRenderer = std::function<QByteArray(const PrintJob&)>;
     using HistoryRecorder = std::function<void(const HistoryEntry&)>;
     using Clock = std::function<QDateTime()>;
     using DocumentsFolder = std::function<QString()>;
@@ -44,6 +46,7 @@ public:
         DocumentsFolder documentsDir; // asked on every run; empty: no Documents folder
         Clock clock;                  // local time; read on the worker and on the UI thread
         std::shared_ptr<DocumentPrinter> printer = {}; // called on a worker thread; throws Error
+        TestPageRenderer renderTestPage = {};          // called on a worker thread; throws Error
     };
 
     explicit PdfGenerationPipeline(Dependencies deps, QObject* parent = nullptr);
@@ -76,6 +79,13 @@ public:
     void print(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
                const QString& kwotaSlownie, const PrintRequest& request);
 
+    // The calibration test page with the stored calibration and print mode, saved as
+    // "Kwitomat_strona_testowa_" + time + ".pdf" and handed to the desktop, or with a request sent
+    // to that printer as well. Not a transfer, so it is not recorded in the history, and the page
+    // that asked stays open.
+    void generateTestPage(GenerationPage* page, const QVariantMap& settings,
+                          const std::optional<PrintRequest>& request = std::nullopt);
+
     bool isRunning() const { return m_running > 0; }
     // What makes the documents: a page picture drawn with it shows the bytes a run saves.
     const Renderer& renderer() const { return m_deps.render; }
@@ -92,6 +102,8 @@ public:
     // after it "ksiazeczka" (the number of slips) and "ksiazeczka_wzor" (the title pattern).
     static HistoryEntry bookletHistoryEntryFor(const std::vector<PrintJob>& jobs,
                                                const QString& pattern, const QDateTime& time);
+    // "Kwitomat_strona_testowa_2026-12-13_2215.pdf".
+    static QString testPageFileNameFor(const QDateTime& time);
     // Records through the settings holder, which refreshes the history list.
     static HistoryRecorder recordInto(SettingsNotifier& settings);
     // Writes atomically; creates the folder when missing; throws Error.
@@ -107,12 +119,21 @@ private:
     struct Written;
     using EntryBuilder = std::function<HistoryEntry(const QDateTime&)>;
     using FileNamer = QString (*)(const QDateTime&);
-    void start(GenerationPage* page, std::vector<PrintJob> jobs, FileNamer fileName,
-               EntryBuilder entry, std::optional<PrintRequest> request = std::nullopt);
-    void finish(QPointer<GenerationPage> page, const EntryBuilder& entry, const Written& written);
+    // Makes the document's bytes on the worker thread; throws Error.
+    using Producer = std::function<QByteArray()>;
+    struct Run {
+        Producer produce;
+        FileNamer fileName = nullptr;
+        EntryBuilder entry;     // empty: nothing is recorded
+        bool closesPage = true; // false: the page stays open once the document is out
+        std::optional<PrintRequest> request = std::nullopt;
+    };
+    void start(GenerationPage* page, Run run);
+    Producer transfers(std::vector<PrintJob> jobs) const;
+    void finish(QPointer<GenerationPage> page, const Run& run, const Written& written);
     // Ends the run itself, once the printer has answered.
-    void recordAndPrint(const QPointer<GenerationPage>& page, const EntryBuilder& entry,
-                        const Written& written, const PrintRequest& request);
+    void recordAndPrint(const QPointer<GenerationPage>& page, const Run& run,
+                        const Written& written);
     void fail(const QPointer<GenerationPage>& page, const QString& text);
     void endRun(const QPointer<GenerationPage>& page);
 

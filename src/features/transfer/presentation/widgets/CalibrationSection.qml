@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Kwitomat
 
 // The print calibration panel: collapsed at first; opened, five sliders whose every move is
-// stored at once, the shifts also in millimetres, and a reset to the defaults. The values come
-// from the settings on every change, never from the panel.
+// stored at once, the shifts also in millimetres, a reset to the defaults, and the test page
+// (saved, or printed on the printer chosen in the preview) that shows how far the printer is
+// off. The values come from the settings on every change, never from the panel.
 GlassCard {
     id: section
     objectName: "calibrationSection"
@@ -14,6 +15,14 @@ GlassCard {
     property bool expanded: false
 
     Layout.fillWidth: true
+
+    // Its base class is no QML type, so the linter cannot tell it is a QObject.
+    TestPageAction { // qmllint disable
+        id: testPage
+        settings: SettingsState
+        pipeline: PdfPipeline
+        printOptions: PrintOptions
+    }
 
     ColumnLayout {
         width: parent.width
@@ -87,12 +96,29 @@ GlassCard {
             }
         }
 
-        TextButton {
-            objectName: "calibrationResetButton"
+        Flow {
             visible: section.expanded
-            Layout.alignment: Qt.AlignRight
-            text: "Przywróć domyślne"
-            onClicked: section.controller.calibration.resetToDefaults()
+            Layout.fillWidth: true
+            layoutDirection: Qt.RightToLeft
+            spacing: 4
+
+            TextButton {
+                objectName: "calibrationResetButton"
+                text: "Przywróć domyślne"
+                onClicked: section.controller.calibration.resetToDefaults()
+            }
+            TextButton {
+                objectName: "testPagePrintButton"
+                enabled: !testPage.busy
+                text: "Drukuj stronę testową"
+                onClicked: testPage.printPage()
+            }
+            TextButton {
+                objectName: "testPageSaveButton"
+                enabled: !testPage.busy
+                text: "Zapisz stronę testową"
+                onClicked: testPage.savePage()
+            }
         }
     }
 }

@@ -1,0 +1,55 @@
+#include "features/transfer/presentation/test_page_action.h"
+
+namespace kwitomat {
+
+void TestPageAction::setSettings(SettingsNotifier* settings) {
+    if (settings != m_settings) {
+        m_settings = settings;
+        emit wiringChanged();
+    }
+}
+
+void TestPageAction::setPipeline(PdfGenerationPipeline* pipeline) {
+    if (pipeline != m_pipeline) {
+        m_pipeline = pipeline;
+        emit wiringChanged();
+    }
+}
+
+void TestPageAction::setPrintOptions(PrintOptions* options) {
+    if (options != m_printOptions) {
+        m_printOptions = options;
+        emit wiringChanged();
+    }
+}
+
+void TestPageAction::setGenerating(bool generating) {
+    if (generating != m_busy) {
+        m_busy = generating;
+        emit busyChanged();
+    }
+}
+
+void TestPageAction::savePage() {
+    run(std::nullopt);
+}
+
+void TestPageAction::printPage() {
+    if (m_printOptions.isNull()) {
+        return;
+    }
+    PrintRequest request = m_printOptions->request();
+    // The test page measures the printer's offset: one sheet is all it takes.
+    request.copies = 1;
+    run(request);
+}
+
+void TestPageAction::run(const std::optional<PrintRequest>& request) {
+    if (m_busy || m_pipeline.isNull()) {
+        return;
+    }
+    m_pipeline->generateTestPage(this, m_settings.isNull() ? QVariantMap{} : m_settings->state(),
+                                 request);
+}
+
+} // namespace kwitomat
