@@ -29,7 +29,7 @@ protected:
 
     PrintJob job;
     QMutex mutex;
-    QStringList made; // the names of the jobs the renderer was given, in order
+    QStringList made; // the names of the jobs the renderer was given, in order ("text:" twins too)
     QThread* thread = nullptr;
     QSemaphore gate{1000}; // a render takes one permit: tests hold the renderer by emptying it
     PageDocumentSource source{[this] { return job; },
@@ -37,11 +37,13 @@ protected:
                                   gate.acquire();
                                   const QMutexLocker lock(&mutex);
                                   thread = QThread::currentThread();
-                                  made.append(j.odbiorca);
+                                  const QString name =
+                                      (j.textOnly ? u"text:"_s : QString()) + j.odbiorca;
+                                  made.append(name);
                                   if (j.odbiorca == u"zły"_s) {
                                       throw Error(u"nie da się"_s);
                                   }
-                                  return j.odbiorca.toUtf8();
+                                  return name.toUtf8();
                               }};
 };
 
@@ -55,13 +57,24 @@ TEST_F(PageSource, MakesTheNewestJobOnceThoughItChangedManyTimesMeanwhile) {
     }
     gate.release(1000);
     waitIdle(source);
-    EXPECT_EQ(made, (QStringList{u"A"_s, u"D"_s}));
+    EXPECT_EQ(made, (QStringList{u"A"_s, u"text:A"_s, u"D"_s, u"text:D"_s}));
     EXPECT_EQ(source.document(), "D");
+    EXPECT_EQ(source.textLayer(), "text:D");
     EXPECT_NE(thread, QThread::currentThread());
 
     source.refresh(); // the job is what was made last: nothing to do
     EXPECT_FALSE(source.isBusy());
-    EXPECT_EQ(made.size(), 2);
+    EXPECT_EQ(made.size(), 4);
+}
+
+// A text-only page is its own text layer: made once.
+TEST_F(PageSource, ATextOnlyPageIsItsOwnTextLayer) {
+    job.odbiorca = u"A"_s;
+    job.textOnly = true;
+    source.refresh();
+    waitIdle(source);
+    EXPECT_EQ(made, (QStringList{u"text:A"_s}));
+    EXPECT_EQ(source.document(), source.textLayer());
 }
 
 TEST_F(PageSource, AFailureIsReportedAndKeepsTheLastGoodDocument) {
@@ -72,6 +85,7 @@ TEST_F(PageSource, AFailureIsReportedAndKeepsTheLastGoodDocument) {
     source.refresh();
     waitIdle(source);
     EXPECT_EQ(source.document(), "A");
+    EXPECT_EQ(source.textLayer(), "text:A") << "the layer stays with its document";
     EXPECT_EQ(source.error(), u"nie da się"_s);
     job.odbiorca = u"B"_s;
     source.refresh();

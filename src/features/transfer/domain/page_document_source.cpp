@@ -14,6 +14,7 @@ namespace {
 
 struct Made {
     QByteArray bytes;
+    QByteArray textLayer;
     QString error;
 };
 
@@ -48,6 +49,7 @@ void PageDocumentSource::start(const PrintJob& job) {
         m_running = false;
         if (made.error.isEmpty()) {
             m_document = made.bytes;
+            m_textLayer = made.textLayer;
         }
         m_error = made.error;
         emit documentChanged();
@@ -57,11 +59,19 @@ void PageDocumentSource::start(const PrintJob& job) {
     });
     watcher->setFuture(QtConcurrent::run([render = m_render, job]() -> Made {
         try {
-            return {render(job), {}};
+            Made made{render(job), {}, {}};
+            if (job.textOnly) {
+                made.textLayer = made.bytes;
+            } else {
+                PrintJob text = job;
+                text.textOnly = true;
+                made.textLayer = render(text);
+            }
+            return made;
         } catch (const Error& e) {
-            return {{}, e.text()};
+            return {{}, {}, e.text()};
         } catch (const std::exception& e) {
-            return {{}, QString::fromLocal8Bit(e.what())};
+            return {{}, {}, QString::fromLocal8Bit(e.what())};
         }
     }));
 }

@@ -17,6 +17,10 @@ namespace kwitomat {
 class PageDocumentSource : public QObject {
     Q_OBJECT
     Q_PROPERTY(QByteArray document READ document NOTIFY documentChanged)
+    // The same page without the blank form, every glyph where the document has it: what a page
+    // picture draws over a picture of the form it keeps, long before the whole page is drawn.
+    // Equal to the document when that is text-only; empty when the job could not be made.
+    Q_PROPERTY(QByteArray textLayer READ textLayer NOTIFY documentChanged)
     // Why the newest job could not be made; empty when the document is current.
     Q_PROPERTY(QString error READ error NOTIFY documentChanged)
 
@@ -29,6 +33,7 @@ public:
     void setRenderer(Renderer render) { m_render = std::move(render); }
 
     [[nodiscard]] const QByteArray& document() const { return m_document; }
+    [[nodiscard]] const QByteArray& textLayer() const { return m_textLayer; }
     [[nodiscard]] const QString& error() const { return m_error; }
     [[nodiscard]] bool isBusy() const { return m_running; }
 
@@ -44,6 +49,7 @@ private:
     JobSource m_jobs;
     Renderer m_render;
     QByteArray m_document;
+    QByteArray m_textLayer;
     QString m_error;
     std::optional<PrintJob> m_made; // the job of the document, or of the one being made
     bool m_running = false;

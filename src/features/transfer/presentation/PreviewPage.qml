@@ -122,6 +122,7 @@ AppPage {
         width: Math.min(page.width * 0.45,
                         (actions.y - 32 - 32 - 30) * pictureCard.picture.aspectRatio + 32)
         document: page.presenter.page.document
+        textLayer: page.presenter.page.textLayer
     }
 
     ScrollView {

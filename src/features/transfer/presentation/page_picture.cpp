@@ -1,6 +1,7 @@
 #include "features/transfer/presentation/page_picture.h"
 
 #include "core/pdf/page_geometry.h"
+#include "core/pdf/pdf_generator.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -10,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace kwitomat {
 
@@ -22,6 +24,15 @@ void PagePicture::setDocument(const QByteArray& document) {
         return;
     }
     m_document = document;
+    emit documentChanged();
+    schedule();
+}
+
+void PagePicture::setTextLayer(const QByteArray& layer) {
+    if (layer == m_textLayer) {
+        return;
+    }
+    m_textLayer = layer;
     emit documentChanged();
     schedule();
 }
@@ -71,45 +82,131 @@ void PagePicture::start() {
     if (m_document.isEmpty() || pixels.isEmpty()) {
         return;
     }
+    if (m_textLayer.isEmpty() || m_textLayer == m_document) {
+        startFull(pixels);
+        return;
+    }
+    m_running = true;
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, pixels] {
+        const QImage quick = watcher->result();
+        watcher->deleteLater();
+        if (m_dirty) {
+            m_running = false;
+            start();
+            return;
+        }
+        if (quick.isNull()) { // no form picture to draw on: the document alone then
+            startFull(pixels);
+            return;
+        }
+        finished(quick, false);
+        startFull(pixels);
+    });
+    watcher->setFuture(QtConcurrent::run(&PagePicture::renderOverForm, m_textLayer, pixels));
+}
+
+void PagePicture::startFull(QSize pixels) {
     m_running = true;
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        m_image = watcher->result();
+        const QImage image = watcher->result();
         watcher->deleteLater();
         m_running = false;
-        update();
         if (m_dirty) {
             start();
             return;
         }
-        setReady(!m_image.isNull());
-        emit readyChanged(); // `empty` may have changed with the image
-        emit rendered();
+        finished(image, true);
     });
     watcher->setFuture(QtConcurrent::run(&PagePicture::render, m_document, pixels));
 }
 
-QImage PagePicture::render(const QByteArray& pdf, QSize pixels) {
-    if (pixels.isEmpty()) {
-        return {};
+void PagePicture::finished(const QImage& image, bool final) {
+    // The quick picture stays when the full one cannot be drawn: it shows the same page.
+    if (!final || !image.isNull() || !m_ready) {
+        m_image = image;
     }
+    update();
+    setReady(!m_image.isNull());
+    emit readyChanged(); // `empty` may have changed with the image
+    emit rendered();
+}
+
+namespace {
+
+struct OpenedPage {
     QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
-    document.load(&buffer);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) {
+    QSize size; // the page fitted into the pixels
+};
+
+// Loads the first page and fits it into the pixels; false when the bytes are no readable PDF.
+bool open(OpenedPage& page, const QByteArray& pdf, QSize pixels) {
+    if (pixels.isEmpty()) {
+        return false;
+    }
+    page.buffer.setData(pdf);
+    page.buffer.open(QIODevice::ReadOnly);
+    page.document.load(&page.buffer);
+    if (page.document.status() != QPdfDocument::Status::Ready || page.document.pageCount() < 1) {
+        return false;
+    }
+    const QSizeF points = page.document.pagePointSize(0);
+    const double scale =
+        std::min(pixels.width() / points.width(), pixels.height() / points.height());
+    page.size =
+        QSize(int(std::lround(points.width() * scale)), int(std::lround(points.height() * scale)));
+    return true;
+}
+
+// The blank form's image scaled to one size, kept for the next picture of that size: the
+// preview is opened many times at the size of the window.
+QImage formAt(QSize size) {
+    static std::mutex mutex;
+    static QImage original;
+    static QImage scaled;
+    const std::lock_guard lock(mutex);
+    if (original.isNull()) {
+        original = QImage(PdfGenerator::defaultSources().templateImage)
+                       .convertToFormat(QImage::Format_RGB32);
+    }
+    if (original.isNull()) {
         return {};
     }
-    const QSizeF page = document.pagePointSize(0);
-    const double scale = std::min(pixels.width() / page.width(), pixels.height() / page.height());
-    const QSize size(int(std::lround(page.width() * scale)),
-                     int(std::lround(page.height() * scale)));
+    if (scaled.size() != size) {
+        scaled = original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return scaled;
+}
+
+} // namespace
+
+QImage PagePicture::render(const QByteArray& pdf, QSize pixels) {
+    OpenedPage page;
+    if (!open(page, pdf, pixels)) {
+        return {};
+    }
     // Qt PDF leaves what the page does not paint transparent; paper is white.
-    QImage paper(size, QImage::Format_RGB32);
+    QImage paper(page.size, QImage::Format_RGB32);
     paper.fill(Qt::white);
     QPainter painter(&paper);
-    painter.drawImage(0, 0, document.render(0, size));
+    painter.drawImage(0, 0, page.document.render(0, page.size));
+    return paper;
+}
+
+QImage PagePicture::renderOverForm(const QByteArray& textLayer, QSize pixels) {
+    OpenedPage page;
+    if (!open(page, textLayer, pixels)) {
+        return {};
+    }
+    // The form covers the whole page, as the document draws it.
+    QImage paper = formAt(page.size);
+    if (paper.isNull()) {
+        return {};
+    }
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, page.document.render(0, page.size));
     return paper;
 }
 

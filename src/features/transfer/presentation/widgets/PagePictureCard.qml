@@ -9,6 +9,7 @@ GlassCard {
     objectName: "pagePictureCard"
 
     property alias document: picture.document
+    property alias textLayer: picture.textLayer
     readonly property alias picture: picture
 
     ColumnLayout {
