@@ -73,7 +73,23 @@ void PagePicture::schedule() {
         m_dirty = true;
         return;
     }
-    start();
+    // The document and its text layer arrive one after the other from the same change: the
+    // picture starts once both are in, not with the first and a stale second.
+    if (m_queued) {
+        return;
+    }
+    m_queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_queued = false;
+            if (m_running) {
+                m_dirty = true;
+            } else {
+                start();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void PagePicture::start() {

@@ -72,6 +72,7 @@ private:
     bool m_ready = false;
     bool m_running = false;
     bool m_dirty = false;
+    bool m_queued = false; // a start is waiting for the event loop
 };
 
 } // namespace kwitomat
