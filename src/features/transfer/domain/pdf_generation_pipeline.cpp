@@ -24,6 +24,11 @@ QLocale formatLocale() {
     return {QLocale::English, QLocale::UnitedStates};
 }
 
+// "<prefix>2026-12-13_2215.pdf": every document the pipeline saves is named by its minute.
+QString stampedFileName(const QString& prefix, const QDateTime& time) {
+    return prefix + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) + u".pdf"_s;
+}
+
 bool isOpen(const QPointer<GenerationPage>& page) {
     return !page.isNull() && page->isOpen();
 }
@@ -50,12 +55,11 @@ PdfGenerationPipeline::PdfGenerationPipeline(Dependencies deps, QObject* parent)
 PdfGenerationPipeline::~PdfGenerationPipeline() = default;
 
 QString PdfGenerationPipeline::fileNameFor(const QDateTime& time) {
-    return u"Kwitomat_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) + u".pdf"_s;
+    return stampedFileName(u"Kwitomat_"_s, time);
 }
 
 QString PdfGenerationPipeline::testPageFileNameFor(const QDateTime& time) {
-    return u"Kwitomat_strona_testowa_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) +
-           u".pdf"_s;
+    return stampedFileName(u"Kwitomat_strona_testowa_"_s, time);
 }
 
 QString PdfGenerationPipeline::historyTimeFor(const QDateTime& time) {
@@ -63,8 +67,7 @@ QString PdfGenerationPipeline::historyTimeFor(const QDateTime& time) {
 }
 
 QString PdfGenerationPipeline::bookletFileNameFor(const QDateTime& time) {
-    return u"Kwitomat_ksiazeczka_"_s + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) +
-           u".pdf"_s;
+    return stampedFileName(u"Kwitomat_ksiazeczka_"_s, time);
 }
 
 HistoryEntry PdfGenerationPipeline::bookletHistoryEntryFor(const std::vector<PrintJob>& jobs,
@@ -134,20 +137,21 @@ PdfGenerationPipeline::Producer PdfGenerationPipeline::transfers(std::vector<Pri
 
 void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormState& form,
                                      const QVariantMap& settings, const QString& kwotaSlownie) {
-    const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
-    start(page, {.produce = transfers({job}),
-                 .fileName = &fileNameFor,
-                 .entry = [job](const QDateTime& time) { return historyEntryFor(job, time); }});
+    startTransfer(page, buildPrintJob(form, settings, kwotaSlownie), std::nullopt);
 }
 
 void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
                                   const QVariantMap& settings, const QString& kwotaSlownie,
                                   const PrintRequest& request) {
-    const PrintJob job = buildPrintJob(form, settings, kwotaSlownie);
+    startTransfer(page, buildPrintJob(form, settings, kwotaSlownie), request);
+}
+
+void PdfGenerationPipeline::startTransfer(GenerationPage* page, const PrintJob& job,
+                                          std::optional<PrintRequest> request) {
     start(page, {.produce = transfers({job}),
                  .fileName = &fileNameFor,
                  .entry = [job](const QDateTime& time) { return historyEntryFor(job, time); },
-                 .request = request});
+                 .request = std::move(request)});
 }
 
 void PdfGenerationPipeline::generateBooklet(GenerationPage* page,

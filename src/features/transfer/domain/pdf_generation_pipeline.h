@@ -129,6 +129,9 @@ private:
         std::optional<PrintRequest> request = std::nullopt;
     };
     void start(GenerationPage* page, Run run);
+    // One transfer, to the viewer or (with a request) to the printer.
+    void startTransfer(GenerationPage* page, const PrintJob& job,
+                       std::optional<PrintRequest> request);
     Producer transfers(std::vector<PrintJob> jobs) const;
     void finish(QPointer<GenerationPage> page, const Run& run, const Written& written);
     // Ends the run itself, once the printer has answered.
