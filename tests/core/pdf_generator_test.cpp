@@ -138,7 +138,12 @@ TEST_F(GeneratorSources, MissingFontsFailAndLeaveNothingCached) {
 
 TEST_F(GeneratorSources, MissingOrDamagedImageFailsUntilItIsBack) {
     const QByteArray png = pdftest::readSourceFile(u"assets/images/blankiet.png"_s);
-    const QByteArray broken[] = {QByteArray(), png.left(png.size() / 2), "not an image"};
+    // Whole chunks around pixel data that does not inflate: only reading it all finds that.
+    const QByteArray valid = pdftest::encodePng({2, 2, 0, 8, {{1, 2}, {3, 4}}, {}});
+    const QByteArray damagedPixels = pdftest::pngFromChunks(
+        {{"IHDR", valid.mid(16, 13)}, {"IDAT", QByteArray("\x78\x9c garbage")}, {"IEND", {}}});
+    const QByteArray broken[] = {QByteArray(), png.left(png.size() / 2), "not an image",
+                                 damagedPixels};
     for (const QByteArray& bytes : broken) {
         if (bytes.isEmpty()) {
             remove(u"blankiet.png"_s);
@@ -179,6 +184,14 @@ TEST(PdfGenerator, BundledAssetsAreCompiledIn) {
     pdftest::ParsedPdf parsed(pdf);
     const std::string base = parsed.resource("/Font", "/F0").getKey("/BaseFont").getName();
     EXPECT_NE(base.find("+LiberationMono-Bold"), std::string::npos) << base;
+}
+
+// Every run takes the built-in form's pixel data unread, so here it is read in full once.
+TEST(PdfGenerator, BuiltInFormPassesTheFullPixelCheck) {
+    const std::optional<QByteArray> png = PdfGenerator::readFile(PdfGenerator::builtInForm());
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(*png, pdftest::readSourceFile(u"assets/images/blankiet.png"_s));
+    EXPECT_NO_THROW(PdfImage::fromPng(*png, PdfImage::PixelCheck::inflated));
 }
 
 } // namespace

@@ -21,8 +21,13 @@ PdfGenerator::Sources PdfGenerator::defaultSources() {
     sources.fonts << u"C:\\Windows\\Fonts\\courbd.ttf"_s << u"C:\\Windows\\Fonts\\cour.ttf"_s;
 #endif
     sources.fonts << u":/assets/fonts/Roboto-Regular.ttf"_s;
-    sources.templateImage = u":/assets/images/blankiet.png"_s;
+    sources.templateImage = builtInForm();
     return sources;
+}
+
+const QString& PdfGenerator::builtInForm() {
+    static const QString path = u":/assets/images/blankiet.png"_s;
+    return path;
 }
 
 std::optional<QByteArray> PdfGenerator::readFile(const QString& path) {
@@ -69,7 +74,10 @@ PdfImage PdfGenerator::loadTemplate() {
     if (!bytes) {
         throw Error(u"Nie można wczytać obrazu formularza: "_s + m_sources.templateImage);
     }
-    m_image = PdfImage::fromPng(*bytes);
+    // The built-in image cannot change after the build, and a test checks its pixel data.
+    m_image = PdfImage::fromPng(*bytes, m_sources.templateImage == builtInForm()
+                                            ? PdfImage::PixelCheck::builtIn
+                                            : PdfImage::PixelCheck::inflated);
     return *m_image;
 }
 

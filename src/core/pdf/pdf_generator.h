@@ -25,6 +25,8 @@ public:
         QString templateImage;
     };
     static Sources defaultSources();
+    // The blank form compiled into the program (defaultSources().templateImage).
+    static const QString& builtInForm();
 
     // The whole contents of a file, or nothing when it cannot be read.
     using FileReader = std::function<std::optional<QByteArray>(const QString& path)>;

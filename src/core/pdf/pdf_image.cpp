@@ -77,7 +77,7 @@ QPDFObjectHandle integer(long long value) {
 
 } // namespace
 
-PdfImage PdfImage::fromPng(const QByteArray& bytes) {
+PdfImage PdfImage::fromPng(const QByteArray& bytes, PixelCheck check) {
     using namespace bigendian;
     static constexpr std::array<unsigned char, 8> signature{137, 80, 78, 71, 13, 10, 26, 10};
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -168,19 +168,21 @@ PdfImage PdfImage::fromPng(const QByteArray& bytes) {
     }
 
     // The compressed data goes into every document unread, so it is checked once here.
-    const std::uint64_t rowBytes =
-        1 + (std::uint64_t(data->width) * std::uint64_t(data->colors * bits) + 7) / 8;
-    PngRowCheck rows(rowBytes, std::uint64_t(data->height));
-    try {
-        Pl_Flate inflate("png", &rows, Pl_Flate::a_inflate);
-        inflate.write(reinterpret_cast<const unsigned char*>(data->idat.constData()),
-                      std::size_t(data->idat.size()));
-        inflate.finish();
-    } catch (const std::exception&) {
-        throw fail(u"uszkodzone dane obrazu."_s);
-    }
-    if (!rows.complete()) {
-        throw fail(u"uszkodzone dane obrazu."_s);
+    if (check == PixelCheck::inflated) {
+        const std::uint64_t rowBytes =
+            1 + (std::uint64_t(data->width) * std::uint64_t(data->colors * bits) + 7) / 8;
+        PngRowCheck rows(rowBytes, std::uint64_t(data->height));
+        try {
+            Pl_Flate inflate("png", &rows, Pl_Flate::a_inflate);
+            inflate.write(reinterpret_cast<const unsigned char*>(data->idat.constData()),
+                          std::size_t(data->idat.size()));
+            inflate.finish();
+        } catch (const std::exception&) {
+            throw fail(u"uszkodzone dane obrazu."_s);
+        }
+        if (!rows.complete()) {
+            throw fail(u"uszkodzone dane obrazu."_s);
+        }
     }
 
     data->stream = std::make_shared<Buffer>(std::size_t(data->idat.size()));

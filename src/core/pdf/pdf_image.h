@@ -15,8 +15,13 @@ struct PdfImageData;
 // Palette, grey and RGB images without alpha and without interlacing are accepted.
 class PdfImage {
 public:
-    // Throws Error when the bytes are not such a PNG or its pixel data is damaged.
-    static PdfImage fromPng(const QByteArray& bytes);
+    // How far the pixel data is checked: `inflated` decompresses it all (a file from outside);
+    // `builtIn` only reads the chunks, for the blank form compiled into the program, whose pixel
+    // data a test checks once instead of every run paying for it.
+    enum class PixelCheck { inflated, builtIn };
+
+    // Throws Error when the bytes are not such a PNG or (checked) its pixel data is damaged.
+    static PdfImage fromPng(const QByteArray& bytes, PixelCheck check = PixelCheck::inflated);
 
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;

@@ -1,8 +1,8 @@
 #include "core/print/cups_printer.h"
 
+#include "core/print/cups_library.h"
 #include "core/utils/error.h"
 
-#include <cups/cups.h>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,30 +15,31 @@ namespace {
 constexpr int kConnectTimeoutMs = 15000;
 
 struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
+    const CupsLibrary* cups;
+    void operator()(http_t* http) const { cups->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpClose>;
 
-QString serverName() {
-    return QString::fromLocal8Bit(cupsServer());
+QString serverName(const CupsLibrary& cups) {
+    return QString::fromLocal8Bit(cups.cupsServer());
 }
 
-Connection connectToServer() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectTimeoutMs, nullptr);
+Connection connectToServer(const CupsLibrary& cups) {
+    http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                     cups.cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (http == nullptr) {
-        throw Error(u"nie można połączyć się z serwerem wydruku CUPS (%1)"_s.arg(serverName()));
+        throw Error(u"nie można połączyć się z serwerem wydruku CUPS (%1)"_s.arg(serverName(cups)));
     }
-    return Connection(http);
+    return Connection(http, HttpClose{&cups});
 }
 
 // The last request's failure in words for the user, with the server's own text where ours
 // would say less.
-QString lastFailure() {
-    const QString detail = QString::fromUtf8(cupsLastErrorString());
-    switch (cupsLastError()) {
+QString lastFailure(const CupsLibrary& cups) {
+    const QString detail = QString::fromUtf8(cups.cupsLastErrorString());
+    switch (cups.cupsLastError()) {
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        return u"serwer wydruku CUPS (%1) nie odpowiada"_s.arg(serverName());
+        return u"serwer wydruku CUPS (%1) nie odpowiada"_s.arg(serverName(cups));
     case IPP_STATUS_ERROR_NOT_FOUND:
         return u"drukarka nie istnieje (%1)"_s.arg(detail);
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -53,28 +54,30 @@ QString lastFailure() {
 }
 
 struct Options {
+    const CupsLibrary& cups;
     int count = 0;
     cups_option_t* list = nullptr;
-    Options() = default;
+    explicit Options(const CupsLibrary& library) : cups(library) {}
     Options(const Options&) = delete;
     Options& operator=(const Options&) = delete;
-    ~Options() { cupsFreeOptions(count, list); }
+    ~Options() { cups.cupsFreeOptions(count, list); }
     void add(const char* name, const QByteArray& value) {
-        count = cupsAddOption(name, value.constData(), count, &list);
+        count = cups.cupsAddOption(name, value.constData(), count, &list);
     }
 };
 
 } // namespace
 
 QList<PrinterInfo> CupsPrinter::printers() {
-    const Connection http = connectToServer();
+    const CupsLibrary& cups = CupsLibrary::get();
+    const Connection http = connectToServer(cups);
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(http.get(), &dests);
+    const int count = cups.cupsGetDests2(http.get(), &dests);
     // A server without queues answers "not found"; anything else worse is a failure.
-    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
-        cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
-        cupsFreeDests(count, dests);
-        throw Error(lastFailure());
+    if (count == 0 && cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+        cups.cupsFreeDests(count, dests);
+        throw Error(lastFailure(cups));
     }
     QList<PrinterInfo> list;
     for (int i = 0; i < count; ++i) {
@@ -87,14 +90,14 @@ QList<PrinterInfo> CupsPrinter::printers() {
         PrinterInfo info;
         info.name = QString::fromUtf8(dest.name);
         info.description =
-            QString::fromUtf8(cupsGetOption("printer-info", dest.num_options, dest.options));
+            QString::fromUtf8(cups.cupsGetOption("printer-info", dest.num_options, dest.options));
         if (info.description.trimmed().isEmpty()) {
             info.description = info.name;
         }
         info.isDefault = dest.is_default != 0;
         list.append(info);
     }
-    cupsFreeDests(count, dests);
+    cups.cupsFreeDests(count, dests);
     return list;
 }
 
@@ -121,33 +124,34 @@ PrintedJob CupsPrinter::print(const QByteArray& pdf, const PrintRequest& request
     const QByteArray queue = printer.name.toUtf8();
     const QByteArray title = request.title.isEmpty() ? "Kwitomat" : request.title.toUtf8();
 
-    Options options;
+    const CupsLibrary& cups = CupsLibrary::get();
+    Options options(cups);
     options.add("copies", QByteArray::number(request.copies));
     options.add("media", "iso_a4_210x297mm");
     options.add("print-scaling", "none");
     options.add("fit-to-page", "false");
 
-    const Connection http = connectToServer();
-    const int job = cupsCreateJob(http.get(), queue.constData(), title.constData(), options.count,
-                                  options.list);
+    const Connection http = connectToServer(cups);
+    const int job = cups.cupsCreateJob(http.get(), queue.constData(), title.constData(),
+                                       options.count, options.list);
     if (job == 0) {
-        throw Error(lastFailure());
+        throw Error(lastFailure(cups));
     }
     const auto abandon = [&] {
-        const QString why = lastFailure();
-        cupsCancelJob2(http.get(), queue.constData(), job, 0);
+        const QString why = lastFailure(cups);
+        cups.cupsCancelJob2(http.get(), queue.constData(), job, 0);
         return Error(why);
     };
-    if (cupsStartDocument(http.get(), queue.constData(), job, title.constData(), CUPS_FORMAT_PDF,
-                          1) != HTTP_STATUS_CONTINUE) {
+    if (cups.cupsStartDocument(http.get(), queue.constData(), job, title.constData(),
+                               CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
         throw abandon();
     }
-    if (cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) !=
+    if (cups.cupsWriteRequestData(http.get(), pdf.constData(), std::size_t(pdf.size())) !=
         HTTP_STATUS_CONTINUE) {
-        cupsFinishDocument(http.get(), queue.constData());
+        cups.cupsFinishDocument(http.get(), queue.constData());
         throw abandon();
     }
-    if (cupsFinishDocument(http.get(), queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (cups.cupsFinishDocument(http.get(), queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         throw abandon();
     }
     return {job, printer};
