@@ -1,0 +1,24 @@
+// The window of Kwitomat. Users start it through `kwitomat` without a command (main.cpp), which
+// replaces itself with this program, so the command line never loads Qt Quick.
+#include "app/startup_probe.h"
+#include "ui/app_container.h"
+#include "ui/main_window.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    kwitomat::prepareApplication();
+    // Declared before the engine so the holders outlive every QML object that uses them.
+    kwitomat::AppContainer container;
+    QQmlApplicationEngine engine;
+    if (!kwitomat::loadMainWindow(container, engine)) {
+        return 1;
+    }
+    kwitomat::startup_probe::startIfAsked(engine);
+    return QGuiApplication::exec();
+}
