@@ -565,12 +565,16 @@ TEST(CliHelp, EveryCommandExplainsItself) {
 
 // The program users run can neither seed its stores nor call into its screens: that machinery
 // is in the screenshot tool (tests/capture). Only the read-only start-up probe is left.
+// Both shipped programs: the command line and the window it starts.
 TEST(ShippedBinary, CarriesNoTestHooks) {
-    QFile binary(QStringLiteral(KWITOMAT_BINARY));
-    ASSERT_TRUE(binary.open(QIODevice::ReadOnly));
-    const QByteArray bytes = binary.readAll();
-    for (const char* hook : {"KWITOMAT_SCREENSHOT", "KWITOMAT_CAPTURE", "KWITOMAT_ROUTE"}) {
-        EXPECT_FALSE(bytes.contains(hook)) << hook;
+    QByteArray shipped;
+    for (const char* path : {KWITOMAT_BINARY, KWITOMAT_WINDOW_BINARY}) {
+        QFile binary(QString::fromUtf8(path));
+        ASSERT_TRUE(binary.open(QIODevice::ReadOnly)) << path;
+        shipped += binary.readAll();
     }
-    EXPECT_TRUE(bytes.contains("KWITOMAT_STARTUP_PROBE"));
+    for (const char* hook : {"KWITOMAT_SCREENSHOT", "KWITOMAT_CAPTURE", "KWITOMAT_ROUTE"}) {
+        EXPECT_FALSE(shipped.contains(hook)) << hook;
+    }
+    EXPECT_TRUE(shipped.contains("KWITOMAT_STARTUP_PROBE"));
 }
