@@ -9,7 +9,6 @@ Item {
     width: 700
     height: 700
 
-    property Item glassBackdrop: backdrop
     Rectangle { id: backdrop; anchors.fill: parent; color: Theme.colors.background }
 
     Component {

@@ -86,5 +86,21 @@ Item {
             tryVerify(() => !toast.visible);
             verify(!Notifications.visible);
         }
+
+        // The toast's shadow is built while it shows and is gone with it.
+        function test_theShadowLivesWithTheToast() {
+            const app = create(appComponent);
+            const toast = byName(app, "notification");
+            compare(findChild(app, "notificationShadow"), null, "no shadow before any toast");
+            Notifications.show("Zapisano odbiorcę", 60000);
+            waitForNotification("Zapisano odbiorcę");
+            tryVerify(() => toast.opacity === 1);
+            const shadow = byName(toast, "notificationShadow");
+            verify(shadow.visible);
+            compare(shadow.color.a.toFixed(2), "0.30");
+            Notifications.dismiss();
+            tryVerify(() => !toast.visible);
+            tryVerify(() => findChild(app, "notificationShadow") === null, 5000, "the shadow goes with the toast");
+        }
     }
 }

@@ -10,7 +10,6 @@ Item {
     height: 600
 
     // Controls sit on a page-like backdrop, as on a screen.
-    property Item glassBackdrop: backdrop
     Rectangle {
         id: backdrop
         anchors.fill: parent
@@ -91,21 +90,34 @@ Item {
             compare(card.width - (at.x + content.width), data.right, "content fills the width");
         }
 
+        // Each look builds only its own layers, and a look change swaps them.
         function test_glassCardLooks() {
             const card = create(glassCard);
             waitForRendering(card);
-            verify(byName(card, "glassLayer").visible);
-            verify(!byName(card, "flatBox").visible);
-            compare(byName(card, "backdropBlur").deviation, 12);
-            verify(byName(card, "backdropBlur").visible, "the page's backdrop is found");
+            const glassOnly = ["glassLayer", "glassShadow", "glassFill", "glassOutline"];
+            const flatOnly = ["flatBox", "flatShadowWide", "flatShadowNear"];
+            const checkOnly = (shown, absent) => {
+                for (const name of shown)
+                    verify(byName(card, name).visible, name);
+                for (const name of absent)
+                    compare(findChild(card, name), null, name + " exists in the other look");
+            };
+            checkOnly(glassOnly, flatOnly);
             compare(byName(card, "glassShadow").color.a.toFixed(2), "0.03");
 
             useLook("office");
-            verify(!byName(card, "glassLayer").visible);
-            verify(byName(card, "flatBox").visible);
+            checkOnly(flatOnly, glassOnly);
             verify(Qt.colorEqual(byName(card, "flatBox").color, "#ffffff"));
             compare(Math.round(byName(card, "flatShadowWide").color.a * 255), 0x0a);
             compare(Math.round(byName(card, "flatShadowNear").color.a * 255), 0x05);
+
+            useLook("contrast");
+            checkOnly(flatOnly, glassOnly);
+            verify(Qt.colorEqual(byName(card, "flatBox").color, Theme.colors.surface));
+            verify(Qt.colorEqual(byName(card, "flatBox").border.color, Theme.colors.border));
+
+            useLook("dark");
+            checkOnly(glassOnly, flatOnly);
         }
 
         function test_accentCardStripeFollowsTheContent() {
@@ -142,6 +154,7 @@ Item {
             const shadow = byName(column.filled, "appButtonShadow");
             compare(column.filled.shadowAlpha, data.alpha);
             fuzzyCompare(shadow.color.a, data.alpha, 0.01);
+            compare(findChild(column.outlined, "appButtonShadow"), null, "an outlined button has no shadow");
         }
 
         function test_buttonsWithoutActionDoNothing() {

@@ -63,17 +63,20 @@ Button {
     background: Item {
         implicitHeight: 44
 
-        RectangularGlow {
-            objectName: "appButtonShadow"
-            visible: !control.outlined
+        // Only a filled button has a shadow; an outlined one never builds it.
+        Loader {
+            active: !control.outlined
             // Spread -2: the shadow's box is 2 smaller on every side, then moved 2 down.
             x: 2
             y: 2 + 2
             width: parent.width - 4
             height: parent.height - 4
-            glowRadius: 6
-            cornerRadius: 12 + glowRadius
-            color: Theme.alpha(Theme.colors.accent, control.shadowAlpha)
+            sourceComponent: RectangularGlow {
+                objectName: "appButtonShadow"
+                glowRadius: 6
+                cornerRadius: 12 + glowRadius
+                color: Theme.alpha(Theme.colors.accent, control.shadowAlpha) // qmllint disable unqualified
+            }
         }
         Rectangle {
             objectName: "appButtonFill"

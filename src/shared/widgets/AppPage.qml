@@ -2,13 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Kwitomat
 
-// A screen with the flat top bar whose back arrow pops it. Its background is what the glass
-// cards on it blur.
+// A screen with the flat top bar whose back arrow pops it.
 Page {
     id: page
     property bool showBackButton: true
-    // The item GlassCards on this page sample and blur.
-    property Item glassBackdrop: backdrop
     property alias topBar: bar
 
     padding: 0

@@ -1,13 +1,10 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Kwitomat
 
-// A card of radius 16. In the dark look it is frosted glass: what lies behind it (the page's
-// glassBackdrop) blurred with a Gaussian of deviation 12, a translucent gradient fill, a faint
-// outline and an accent shadow, all clipped to the card. In the light look it is a flat white
+// A card of radius 16. In the dark look it is glass: a translucent gradient fill over the page,
+// a faint outline and an accent shadow, all clipped to the card. In the light looks it is a flat
 // box with two soft black shadows. padding (and left/top/right/bottomPadding) is the inset of
 // the content, 16 by default.
 Pane {
@@ -16,17 +13,6 @@ Pane {
 
     readonly property bool glass: Theme.colors.glassEffect
     readonly property real radius: 16
-    // The item whose picture is blurred; found on the enclosing page unless set.
-    property Item backdrop: _findBackdrop()
-
-    function _findBackdrop() {
-        for (let p = card.parent; p; p = p.parent) {
-            if (p.glassBackdrop !== undefined && p.glassBackdrop !== null)
-                return p.glassBackdrop;
-        }
-        return null;
-    }
-
     padding: 16
 
     // A single content item is as wide as the card allows.
@@ -38,69 +24,63 @@ Pane {
         when: card._onlyChild !== null
     }
 
-    background: Item {
-        // Light look: two black shadows beneath a flat box.
-        RectangularGlow {
-            objectName: "flatShadowWide"
-            visible: !card.glass
-            anchors.fill: parent
-            anchors.topMargin: 2
-            anchors.bottomMargin: -2
-            glowRadius: 4
-            cornerRadius: card.radius + glowRadius
-            color: "#0A000000"
-        }
-        RectangularGlow {
-            objectName: "flatShadowNear"
-            visible: !card.glass
-            anchors.fill: parent
-            anchors.topMargin: 1
-            anchors.bottomMargin: -1
-            glowRadius: 2
-            cornerRadius: card.radius + glowRadius
-            color: "#05000000"
-        }
-        Rectangle {
-            objectName: "flatBox"
-            visible: !card.glass
-            anchors.fill: parent
-            radius: card.radius
-            color: Theme.colors.surface
-            border.width: 1
-            border.color: Theme.colors.border
-        }
+    // Only the active look's layers exist: a look change swaps them.
+    background: Loader {
+        objectName: "glassCardBackground"
+        sourceComponent: card.glass ? glassLook : flatLook
+    }
 
-        // Dark look: everything below is drawn into one layer masked by the rounded outline.
+    // The looks reach the card by its id. A bound component cannot be loaded where the card is
+    // used (Qt 6.4), so the linter's warning about that access stays off here.
+    // qmllint disable unqualified
+    // Light looks: two black shadows beneath a flat box.
+    Component {
+        id: flatLook
+        Item {
+            RectangularGlow {
+                objectName: "flatShadowWide"
+                anchors.fill: parent
+                anchors.topMargin: 2
+                anchors.bottomMargin: -2
+                glowRadius: 4
+                cornerRadius: card.radius + glowRadius
+                color: "#0A000000"
+            }
+            RectangularGlow {
+                objectName: "flatShadowNear"
+                anchors.fill: parent
+                anchors.topMargin: 1
+                anchors.bottomMargin: -1
+                glowRadius: 2
+                cornerRadius: card.radius + glowRadius
+                color: "#05000000"
+            }
+            Rectangle {
+                objectName: "flatBox"
+                anchors.fill: parent
+                radius: card.radius
+                color: Theme.colors.surface
+                border.width: 1
+                border.color: Theme.colors.border
+            }
+        }
+    }
+
+    // Dark look: one layer masked by the rounded outline. The page's backdrop shows through the
+    // translucent fill; blurring it first would change nothing, as it is a flat colour or a
+    // gentle vertical ramp that a blur gives back unchanged.
+    Component {
+        id: glassLook
         Item {
             id: glassLayer
             objectName: "glassLayer"
-            visible: card.glass
-            anchors.fill: parent
-            layer.enabled: card.glass
+            layer.enabled: true
             layer.effect: OpacityMask {
                 maskSource: Rectangle {
                     width: glassLayer.width
                     height: glassLayer.height
                     radius: card.radius
                 }
-            }
-
-            ShaderEffectSource {
-                id: behind
-                anchors.fill: parent
-                visible: false
-                sourceItem: card.glass ? card.backdrop : null
-                live: true
-                sourceRect: card._backdropRect
-            }
-            GaussianBlur {
-                objectName: "backdropBlur"
-                anchors.fill: parent
-                visible: card.backdrop !== null
-                source: behind
-                deviation: 12
-                radius: 24
-                samples: 49
             }
             RectangularGlow {
                 objectName: "glassShadow"
@@ -133,23 +113,4 @@ Pane {
             }
         }
     }
-
-    // Where the card lies on its backdrop, kept current while pages scroll.
-    property rect _backdropRect: Qt.rect(0, 0, width, height)
-    function _updateBackdropRect() {
-        if (!backdrop || !glass)
-            return;
-        const p = card.mapToItem(backdrop, 0, 0);
-        const r = Qt.rect(p.x, p.y, card.width, card.height);
-        if (r.x !== _backdropRect.x || r.y !== _backdropRect.y
-                || r.width !== _backdropRect.width || r.height !== _backdropRect.height)
-            _backdropRect = r;
-    }
-    Connections {
-        target: card.glass ? card.Window.window : null
-        function onAfterAnimating() { card._updateBackdropRect() }
-    }
-    onWidthChanged: _updateBackdropRect()
-    onHeightChanged: _updateBackdropRect()
-    Component.onCompleted: _updateBackdropRect()
 }

@@ -86,13 +86,18 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 150 } }
         Behavior on slide { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-        RectangularGlow {
+        // The shadow exists only while a notification is up.
+        Loader {
+            active: toast.visible
             anchors.fill: parent
             anchors.topMargin: 4
             anchors.bottomMargin: -4
-            glowRadius: 8
-            cornerRadius: 12 + glowRadius
-            color: Qt.rgba(0, 0, 0, 0.3)
+            sourceComponent: RectangularGlow {
+                objectName: "notificationShadow"
+                glowRadius: 8
+                cornerRadius: 12 + glowRadius
+                color: Qt.rgba(0, 0, 0, 0.3)
+            }
         }
         Rectangle {
             objectName: "notificationBox"

@@ -10,7 +10,6 @@ import Kwitomat
 Page {
     id: page
     objectName: "transferFormPage"
-    property Item glassBackdrop: backdrop
     readonly property alias controller: controller
 
     padding: 0
