@@ -1,38 +1,22 @@
 #include "core/pdf_test_support.h"
 #include "core/utils/amount.h"
 #include "support/amount_rule_cases.h"
+#include "support/cli_run.h"
 #include "support/fifo.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
 using namespace Qt::Literals::StringLiterals;
+using kwitomat::testing::CliRun;
+using kwitomat::testing::runKwitomat;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runKwitomat(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.setProgram(QStringLiteral(KWITOMAT_BINARY));
-    p.setArguments(args);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QByteArray kValidTransfer = R"({
   "odbiorca": "Spółdzielnia Mieszkaniowa", "konto": "PL61 1090 1014 0000 0712 1981 2874",

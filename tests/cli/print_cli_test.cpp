@@ -1,36 +1,24 @@
 // "kwitomat print" where it cannot print: one line on standard error, exit code 2, and no job.
 // Printing itself is tested against a real server in tests/print.
 
-#include <QProcess>
+#include "support/cli_run.h"
+
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using kwitomat::testing::CliRun;
+using kwitomat::testing::runKwitomat;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // The server libcups is pointed at does not exist, so a job that got as far as the printer
 // would fail with the connection message rather than print anywhere.
 CliRun runPrint(const QStringList& args, const QByteArray& input, const QString& cupsServer) {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"CUPS_SERVER"_s, cupsServer);
-    p.setProcessEnvironment(env);
-    p.setProgram(QStringLiteral(KWITOMAT_BINARY));
-    p.setArguments(QStringList{u"print"_s} + args);
-    p.start();
-    p.write(input);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runKwitomat(QStringList{u"print"_s} + args, input, env);
 }
 
 const QByteArray kTransfer =

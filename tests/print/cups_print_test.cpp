@@ -5,13 +5,13 @@
 #include "core/pdf/pdf_generator.h"
 #include "core/print/cups_printer.h"
 #include "core/utils/error.h"
+#include "support/cli_run.h"
 #include "support/full_form_job.h"
 #include "support/pdf_glyph_origins.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -205,13 +205,9 @@ TEST_F(CupsPrint, TheCommandLinePrintsWhatRenderSaves) {
     QTemporaryDir dir;
     const QString rendered = dir.filePath(u"render.pdf"_s);
     auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.start(QStringLiteral(KWITOMAT_BINARY), args);
-        p.write(transfer);
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(30000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput());
+        const kwitomat::testing::CliRun r = kwitomat::testing::runKwitomat(args, transfer);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return r.out;
     };
     run({u"render"_s, u"--text-only"_s, u"-o"_s, rendered});
     const QString said = run({u"print"_s, u"-P"_s, harness.printer, u"--text-only"_s});
