@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Kwitomat
 
 // The wide action button, as wide as its parent. Filled (default): accent gradient with an
@@ -63,7 +62,9 @@ Button {
     background: Item {
         implicitHeight: 44
 
-        // Only a filled button has a shadow; an outlined one never builds it.
+        // Only a filled button has a shadow; an outlined one never builds it. The glow is the
+        // style's own (Material.impl), which draws exactly what Qt5Compat's does without
+        // loading the run-time shader compiler that module brings along.
         Loader {
             active: !control.outlined
             // Spread -2: the shadow's box is 2 smaller on every side, then moved 2 down.

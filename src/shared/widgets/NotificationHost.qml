@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+// RectangularGlow: the style's copy of Qt5Compat's, the same pixels without that module.
+import QtQuick.Controls.Material.impl
 import Kwitomat
 
 // Shows the window's notification queue: floating clear of the bottom edge, rounded, on
