@@ -94,7 +94,7 @@ Item {
         function test_glassCardLooks() {
             const card = create(glassCard);
             waitForRendering(card);
-            const glassOnly = ["glassLayer", "glassShadow", "glassFill", "glassOutline"];
+            const glassOnly = ["glassLayer"];
             const flatOnly = ["flatBox", "flatShadowWide", "flatShadowNear"];
             const checkOnly = (shown, absent) => {
                 for (const name of shown)
@@ -103,7 +103,7 @@ Item {
                     compare(findChild(card, name), null, name + " exists in the other look");
             };
             checkOnly(glassOnly, flatOnly);
-            compare(byName(card, "glassShadow").color.a.toFixed(2), "0.03");
+            compare(byName(card, "glassLayer").glowColor.a.toFixed(2), "0.03");
 
             useLook("office");
             checkOnly(flatOnly, glassOnly);
@@ -118,6 +118,45 @@ Item {
 
             useLook("dark");
             checkOnly(glassOnly, flatOnly);
+        }
+
+        // The glass shader's picture over the page: the corners outside the radius show the page,
+        // the inside is the accent glow under the surface fill that fades from 0.7 at the top left
+        // to 0.4 along the diagonal, and the edge is the outline.
+        function test_glassCardPicture() {
+            const card = create(glassCard, { x: 100, y: 100 });
+            byName(card, "content").implicitHeight = 200;
+            byName(card, "content").color = "transparent";
+            tryCompare(card, "height", 232);
+            waitForRendering(card);
+            const shot = grabImage(top);
+            const page = (x, y) => shot.pixel(40, 100 + y);
+            const near = (got, want, what) => {
+                for (const c of ["r", "g", "b"])
+                    verify(Math.abs(got[c] - want[c]) * 255 <= 3,
+                           what + ": " + got + " instead of " + Qt.rgba(want.r, want.g, want.b, 1));
+            };
+            // Premultiplied `top` over `under`.
+            const over = (topColour, a, under) => ({
+                r: topColour.r * a + under.r * (1 - a), g: topColour.g * a + under.g * (1 - a),
+                b: topColour.b * a + under.b * (1 - a)
+            });
+            const surface = Theme.colors.surface;
+            const diagonal = Math.SQRT2 * Math.hypot(card.width, card.height);
+            for (const [x, y] of [[80, 80], [220, 152]]) {
+                const t = (x + 0.5 + y + 0.5) / diagonal;
+                const withGlow = over(Theme.colors.accent, 0.03, page(x, y));
+                near(shot.pixel(100 + x, 100 + y), over(surface, 0.7 + (0.4 - 0.7) * t, withGlow),
+                     "inside at " + x + "," + y);
+            }
+            near(shot.pixel(100, 100), page(0, 0), "the top left corner");
+            near(shot.pixel(100 + 299, 100 + 231), page(0, 231), "the bottom right corner");
+            const t = (150.5 + 0.5) / diagonal;
+            const filled = over(surface, 0.7 + (0.4 - 0.7) * t, page(150, 0));
+            const outline = over(Theme.colors.border, 0.4, filled);
+            const rule = shot.pixel(100 + 150, 100);
+            verify(Math.abs(rule.r - outline.r) * 255 <= 4 && Math.abs(rule.g - outline.g) * 255 <= 4
+                   && Math.abs(rule.b - outline.b) * 255 <= 4, "the outline: " + rule);
         }
 
         function test_accentCardStripeFollowsTheContent() {

@@ -66,51 +66,22 @@ Pane {
         }
     }
 
-    // Dark look: one layer masked by the rounded outline. The page's backdrop shows through the
-    // translucent fill; blurring it first would change nothing, as it is a flat colour or a
-    // gentle vertical ramp that a blur gives back unchanged.
+    // Dark look: the page shows through a translucent fill (blurring it first would change
+    // nothing, as it is a flat colour or a gentle vertical ramp that a blur gives back unchanged),
+    // with an accent glow and an outline, clipped to the rounded card. One shader, built with the
+    // program, draws it all.
     Component {
         id: glassLook
-        Item {
-            id: glassLayer
+        ShaderEffect {
             objectName: "glassLayer"
-            layer.enabled: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: glassLayer.width
-                    height: glassLayer.height
-                    radius: card.radius
-                }
-            }
-            RectangularGlow {
-                objectName: "glassShadow"
-                anchors.fill: parent
-                anchors.topMargin: 2 - 1
-                anchors.bottomMargin: -2 - 1
-                anchors.leftMargin: -1
-                anchors.rightMargin: -1
-                glowRadius: 10
-                cornerRadius: card.radius + glowRadius
-                color: Theme.alpha(Theme.colors.accent, 0.03)
-            }
-            LinearGradient {
-                objectName: "glassFill"
-                anchors.fill: parent
-                start: Qt.point(0, 0)
-                end: Qt.point(width, height)
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.alpha(Theme.colors.surface, 0.7) }
-                    GradientStop { position: 1; color: Theme.alpha(Theme.colors.surface, 0.4) }
-                }
-            }
-            Rectangle {
-                objectName: "glassOutline"
-                anchors.fill: parent
-                radius: card.radius
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.alpha(Theme.colors.border, 0.4)
-            }
+            readonly property size size: Qt.size(width, height)
+            readonly property real radius: card.radius
+            readonly property real glowRadius: 10
+            readonly property color fillStart: Theme.alpha(Theme.colors.surface, 0.7)
+            readonly property color fillEnd: Theme.alpha(Theme.colors.surface, 0.4)
+            readonly property color glowColor: Theme.alpha(Theme.colors.accent, 0.03)
+            readonly property color outlineColor: Theme.alpha(Theme.colors.border, 0.4)
+            fragmentShader: "shaders/glass_card.frag.qsb"
         }
     }
 }
