@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+// RectangularGlow: the style's copy of Qt5Compat's, the same pixels without that module.
+import QtQuick.Controls.Material.impl
 import Kwitomat
 
 // A card of radius 16. In the dark look it is glass: a translucent gradient fill over the page,
