@@ -45,6 +45,7 @@ Polecenia:
   slownie KWOTA                    wypisuje kwotę słownie
   iban NUMER                       grupuje numer konta i sprawdza go
   --help                           ta pomoc; "kwitomat POLECENIE --help" opisuje polecenie
+  --version                        wersja programu
 )";
 
 const char* const kRenderHelp =
@@ -406,7 +407,8 @@ bool isCommand(int argc, char* argv[]) {
     // Options (Qt's own such as -platform) belong to the window; a bare word is a command,
     // and an unknown one gets an error rather than silently opening the window.
     const char* first = argv[1];
-    return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0;
+    return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0 ||
+           std::strcmp(first, "--version") == 0;
 }
 
 int run(const QStringList& arguments) {
@@ -414,6 +416,10 @@ int run(const QStringList& arguments) {
     if (args.isEmpty() || args.front() == u"--help"_s || args.front() == u"-h"_s ||
         args.front() == u"help"_s) {
         out(QString::fromUtf8(kProgramHelp));
+        return 0;
+    }
+    if (args.front() == u"--version"_s) {
+        out(u"kwitomat "_s + QStringLiteral(KWITOMAT_VERSION) + u'\n');
         return 0;
     }
     const QString command = args.front();

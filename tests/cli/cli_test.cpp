@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
@@ -545,6 +546,18 @@ TEST(CliHelp, EveryCommandExplainsItself) {
         EXPECT_TRUE(r.out.startsWith(u"Użycie: kwitomat"_s)) << r.out.toStdString();
     }
     EXPECT_EQ(runKwitomat({u"nonsense"_s}).exitCode, 2);
+}
+
+// A script asking for the version gets one line, also where no window could open.
+TEST(CliHelp, VersionIsOneLineWithoutTheWindow) {
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(u"DISPLAY"_s);
+    noDisplay.remove(u"WAYLAND_DISPLAY"_s);
+    noDisplay.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    const CliRun r = runKwitomat({u"--version"_s}, {}, noDisplay);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, u"kwitomat "_s + QStringLiteral(KWITOMAT_VERSION) + u'\n');
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
 }
 
 // The program users run can neither seed its stores nor call into its screens: that machinery
