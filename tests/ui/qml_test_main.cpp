@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVariantList>
@@ -36,6 +38,8 @@ class TestSupport : public QObject, public DocumentHandOff {
     Q_PROPERTY(QStringList notificationTexts READ notificationTexts NOTIFY notificationTextsChanged)
     // Every saved PDF that would have been opened in the desktop's viewer.
     Q_PROPERTY(QStringList handedOff READ handedOff NOTIFY handedOffChanged)
+    // The request lines that reached the local web server of listenForRequests, in order.
+    Q_PROPERTY(QStringList requests READ requests NOTIFY requestsChanged)
 
 public:
     explicit TestSupport(QString home, QObject* parent = nullptr)
@@ -46,6 +50,35 @@ public:
     QVariantList titleBarCalls() const { return m_titleBarCalls; }
     QStringList notificationTexts() const { return m_notifications; }
     QStringList handedOff() const { return m_handedOff; }
+    QStringList requests() const { return m_requests; }
+
+    // Starts a web server on 127.0.0.1 that answers every request with 404 and remembers its
+    // request line: a screen that fetches what a text points at is caught by it. Returns the
+    // port; the server lives as long as the test file's process.
+    Q_INVOKABLE int listenForRequests() {
+        if (m_server == nullptr) {
+            m_server = new QTcpServer(this);
+            connect(m_server, &QTcpServer::newConnection, this, [this] {
+                while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+                    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                        if (!socket->canReadLine()) {
+                            return;
+                        }
+                        m_requests.append(QString::fromLatin1(socket->readLine()).trimmed());
+                        emit requestsChanged();
+                        socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
+                                      "Connection: close\r\n\r\n");
+                        socket->disconnectFromHost();
+                    });
+                    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                }
+            });
+            if (!m_server->listen(QHostAddress::LocalHost)) {
+                return -1;
+            }
+        }
+        return m_server->serverPort();
+    }
     // A variable of the test's environment (the private print server's, for one).
     Q_INVOKABLE static QString environment(const QString& name) {
         return qEnvironmentVariable(name.toLocal8Bit().constData());
@@ -127,6 +160,7 @@ signals:
     void titleBarCallsChanged();
     void notificationTextsChanged();
     void handedOffChanged();
+    void requestsChanged();
 
 private:
     QString m_home;
@@ -134,6 +168,8 @@ private:
     QVariantList m_titleBarCalls;
     QStringList m_notifications;
     QStringList m_handedOff;
+    QTcpServer* m_server = nullptr;
+    QStringList m_requests;
 };
 
 // Advances animations by the wall clock. The scene graph's own driver advances them one frame

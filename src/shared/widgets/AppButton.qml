@@ -50,6 +50,7 @@ Button {
                 color: control.contentColor
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "appButtonLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text

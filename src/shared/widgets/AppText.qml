@@ -4,6 +4,7 @@ import Kwitomat
 // Text in one of the theme's six roles: titleLarge, titleMedium, bodyLarge, bodyMedium,
 // labelLarge, labelSmall. The role decides typeface, size, weight and colour.
 Text {
+    textFormat: Text.PlainText
     property string role: "bodyLarge"
 
     font: Theme.fonts[role]

@@ -100,6 +100,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "fieldLabel"
                 x: field.textLeft
                 y: field.floating ? 6 : (field.maxLines > 1 ? 16 : (box.height - height) / 2)
@@ -110,6 +111,7 @@ FocusScope {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "fieldCounter"
                 visible: field.counterText !== ""
                 anchors.right: parent.right
@@ -133,6 +135,7 @@ FocusScope {
 
         Text {
             id: errorLine
+            textFormat: Text.PlainText
             objectName: "fieldError"
             visible: field.hasError
             width: parent.width
@@ -177,6 +180,7 @@ FocusScope {
     Component {
         id: areaComponent
         TextArea {
+            textFormat: TextEdit.PlainText
             objectName: field.objectName + "Input"
             focus: true
             activeFocusOnTab: true

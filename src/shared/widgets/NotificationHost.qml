@@ -110,6 +110,7 @@ Item {
         }
         Text {
             id: message
+            textFormat: Text.PlainText
             objectName: "notificationText"
             anchors.fill: parent
             anchors.margins: 14

@@ -50,6 +50,7 @@ Item {
     Component {
         id: toolTipText
         Text {
+            textFormat: Text.PlainText
             objectName: "toolTipText"
             wrapMode: Text.Wrap
             font: Theme.fonts.inter(12, 400)

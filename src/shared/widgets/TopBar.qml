@@ -33,6 +33,7 @@ Rectangle {
             onClicked: bar.backRequested()
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "topBarTitle"
             text: bar.title
             Layout.leftMargin: bar.showBackButton ? 0 : 16

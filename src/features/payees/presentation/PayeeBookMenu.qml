@@ -68,6 +68,7 @@ ToolButton {
                     size: 18
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: item.text
                     font: item.font

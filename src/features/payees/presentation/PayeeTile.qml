@@ -44,6 +44,7 @@ Item {
                 color: Theme.alpha(Theme.colors.accent, 0.15)
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "initialText"
                     anchors.centerIn: parent
                     text: tile.initial

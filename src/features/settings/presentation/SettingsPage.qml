@@ -95,6 +95,7 @@ AppPage {
                             border.color: themeBox.activeFocus ? Theme.colors.accent : Theme.colors.border
 
                             Text {
+                                textFormat: Text.PlainText
                                 x: 12
                                 y: 6
                                 text: "Motyw"
@@ -103,6 +104,7 @@ AppPage {
                             }
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             leftPadding: 0
                             text: themeBox.displayText
                             font: themeBox.font
@@ -111,6 +113,7 @@ AppPage {
                             elide: Text.ElideRight
                         }
                         delegate: MenuItem {
+                            id: themeItem
                             required property var modelData
                             required property int index
                             objectName: "themeMode_" + modelData.key
@@ -118,6 +121,14 @@ AppPage {
                             text: modelData.label
                             font: Theme.fonts.inter(13, 400)
                             highlighted: themeBox.highlightedIndex === index
+                            contentItem: Text {
+                                textFormat: Text.PlainText
+                                text: themeItem.text
+                                font: themeItem.font
+                                color: themeItem.Material.foreground
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                            }
                             Accessible.name: text
                             Accessible.onPressAction: {
                                 themeBox.currentIndex = index;
@@ -290,6 +301,7 @@ AppPage {
                             spacing: 0
 
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.preferredWidth: 60
                                 text: aboutRow.modelData.label
                                 font: Theme.fonts.inter(13, 400)
@@ -299,6 +311,7 @@ AppPage {
                                 Accessible.ignored: true
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 visible: !aboutRow.modelData.isEmail
                                 Layout.fillWidth: true
                                 Layout.maximumWidth: aboutRow.width - 60
@@ -312,6 +325,7 @@ AppPage {
                             }
                             Text {
                                 id: valueText
+                                textFormat: Text.PlainText
                                 visible: aboutRow.modelData.isEmail
                                 objectName: aboutRow.modelData.isEmail ? "emailValue" : ""
                                 // Only the address itself reacts to a tap, not the space after it.
@@ -349,6 +363,7 @@ AppPage {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         Layout.topMargin: 4
                         Layout.fillWidth: true
                         text: "Kliknij email aby wysłać wiadomość."
@@ -403,6 +418,7 @@ AppPage {
         onAccepted: controller.resetAllData()
 
         contentItem: Text {
+            textFormat: Text.PlainText
             text: "Usunąć wszystkie zapisane dane (ustawienia, historię przelewów)?"
             Accessible.role: Accessible.StaticText
             Accessible.name: text

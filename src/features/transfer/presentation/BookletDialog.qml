@@ -74,6 +74,7 @@ Dialog {
                     border.color: monthBox.activeFocus ? Theme.colors.accent : Theme.colors.border
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: monthBox.displayText
                     font: monthBox.font
                     color: Theme.colors.textPrimary

@@ -55,6 +55,7 @@ AppPage {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             objectName: "previewLabel"
             text: row.label
             Layout.preferredWidth: 96
@@ -100,6 +101,7 @@ AppPage {
             Layout.topMargin: 1
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "printNoteText"
             text: printNote.text
             Layout.fillWidth: true

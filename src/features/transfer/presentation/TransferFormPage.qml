@@ -143,6 +143,7 @@ Page {
                             AppIcon { anchors.centerIn: parent; iconName: "bank"; size: 16; color: "white" }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "headerTitle"
                             text: "Kwitomat"
                             font: Theme.fonts.poppins(18, 700)
@@ -223,6 +224,7 @@ Page {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "noPayees"
                             visible: controller.payeeAliases.length === 0
                             Layout.fillWidth: true

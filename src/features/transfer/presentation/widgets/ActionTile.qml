@@ -36,6 +36,7 @@ AbstractButton {
                 color: Theme.colors.accentLight
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: tile.text
                 font: Theme.fonts.inter(12, 500)

@@ -52,11 +52,13 @@ GlassCard {
                 spacing: 10
                 AppIcon { iconName: "tune"; size: 18; color: Theme.colors.accentLight }
                 Text {
+                    textFormat: Text.PlainText
                     text: "Kalibracja PDF"
                     font: Theme.fonts.bodyLarge
                     color: Theme.colors[Theme.fonts.colorRole("bodyLarge")]
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: "pozycje pól"
                     font: Theme.fonts.bodyMedium

@@ -24,12 +24,14 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.label
             font: Theme.fonts.bodyMedium
             color: Theme.colors[Theme.fonts.colorRole("bodyMedium")]
         }
         Text {
+            textFormat: Text.PlainText
             objectName: row.objectName + "Mm"
             visible: text.length > 0
             text: row.millimetres
@@ -39,6 +41,7 @@ ColumnLayout {
             Accessible.name: text
         }
         Text {
+            textFormat: Text.PlainText
             objectName: row.objectName + "Value"
             text: row.valueText
             font: Theme.fonts.inter(13, 700)

@@ -37,6 +37,7 @@ GlassCard {
                 Accessible.name: "Strona do druku"
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: picture.empty
                 text: "Przygotowywanie podglądu…"

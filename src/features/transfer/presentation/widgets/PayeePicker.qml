@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Kwitomat
 
 // The drop-down "Wybierz z bazy" over the payee aliases; it starts with nothing chosen.
@@ -35,6 +36,7 @@ ComboBox {
         border.color: picker.visualFocus || picker.popup.visible ? Theme.colors.accent : Theme.colors.border
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         leftPadding: 12
         rightPadding: picker.indicator.width + 8
         verticalAlignment: Text.AlignVCenter
@@ -44,12 +46,22 @@ ComboBox {
         color: picker.chosen === "" ? Theme.colors.textMuted : Theme.colors.textPrimary
     }
     delegate: ItemDelegate {
+        id: aliasItem
         required property var modelData
         required property int index
         width: picker.width
         text: modelData
         font: picker.font
         highlighted: picker.highlightedIndex === index
+        // An alias comes from the book, which may come from anyone: drawn as it is typed.
+        contentItem: Text {
+            textFormat: Text.PlainText
+            text: aliasItem.text
+            font: aliasItem.font
+            color: aliasItem.Material.foreground
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
         Accessible.name: text
         Accessible.onPressAction: {
             picker.currentIndex = index;

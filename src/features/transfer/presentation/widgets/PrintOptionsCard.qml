@@ -46,6 +46,7 @@ GlassCard {
                 border.width: printerBox.activeFocus ? 1.5 : 1
                 border.color: printerBox.activeFocus ? Theme.colors.accent : Theme.colors.border
                 Text {
+                    textFormat: Text.PlainText
                     x: 12
                     y: 6
                     text: "Drukarka"
@@ -54,6 +55,7 @@ GlassCard {
                 }
             }
             contentItem: Text {
+                textFormat: Text.PlainText
                 leftPadding: 0
                 text: printerBox.displayText
                 font: printerBox.font
@@ -62,6 +64,7 @@ GlassCard {
                 elide: Text.ElideRight
             }
             delegate: MenuItem {
+                id: printerItem
                 required property var modelData
                 required property int index
                 objectName: "printer_" + modelData.name
@@ -71,6 +74,15 @@ GlassCard {
                 highlighted: printerBox.highlightedIndex === index
                 Material.foreground: printerBox.currentIndex === index
                                      ? Theme.colors.accentLight : Theme.colors.textPrimary
+                // A printer's description is whatever its server says: drawn as it is.
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: printerItem.text
+                    font: printerItem.font
+                    color: printerItem.Material.foreground
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
             popup.background: Rectangle {
                 radius: 10
@@ -82,6 +94,7 @@ GlassCard {
 
         // Why there is nothing to choose from, while there is nothing.
         Text {
+            textFormat: Text.PlainText
             objectName: "printProblem"
             Layout.fillWidth: true
             visible: text.length > 0

@@ -42,6 +42,7 @@ RowLayout {
         contentItem: RowLayout {
             spacing: 10
             Text {
+                textFormat: Text.PlainText
                 Layout.leftMargin: 12
                 Layout.preferredWidth: 72
                 text: row.dateText
@@ -51,6 +52,7 @@ RowLayout {
                 color: Theme.colors.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.odbiorca
                 elide: Text.ElideRight
@@ -59,6 +61,7 @@ RowLayout {
                 color: Theme.colors.textPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.rightMargin: 12
                 text: row.kwota
                 font: Theme.fonts.inter(13, 600)

@@ -26,6 +26,7 @@ RowLayout {
         }
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: header.title
         elide: Text.ElideRight

@@ -36,6 +36,7 @@ AbstractButton {
             color: tag.cash ? Theme.colors.success : Theme.colors.accentLight
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: tag.text
             font: Theme.fonts.inter(12, 600)

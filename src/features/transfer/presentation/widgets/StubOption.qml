@@ -42,6 +42,7 @@ T.RadioButton {
                 color: option.selected ? Theme.colors.accent : Theme.colors.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: option.text
                 font: Theme.fonts.inter(12, option.selected ? 700 : 400)

@@ -26,6 +26,7 @@ AbstractButton {
     }
     contentItem: Text {
         id: label
+        textFormat: Text.PlainText
         text: button.text
         verticalAlignment: Text.AlignVCenter
         font: Theme.fonts.inter(11, 500)
