@@ -24,23 +24,73 @@ QString quotedToken(const char* what) {
     return QString::fromUtf8(text.substr(open + 1, close - open - 1));
 }
 
-// Runs the library's parser with a depth guard; onTopKey sees every name of the top-level object.
-template <typename OnTopKey>
-nlohmann::json parseGuarded(std::string_view text, int maxDepth, OnTopKey onTopKey) {
-    const nlohmann::json::parser_callback_t guard = [&](int depth,
-                                                        nlohmann::json::parse_event_t event,
-                                                        nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth) {
+// The library's own document builder, with a depth guard, and every name of the top-level
+// object shown to onTopKey. Its callback parser would do the same, but after every object it
+// ends it searches the enclosing object for a discarded member: quadratic in the number of
+// payees of a book.
+template <typename OnTopKey> class GuardedDom {
+public:
+    using Json = nlohmann::json;
+    GuardedDom(Json& result, int maxDepth, OnTopKey& onTopKey)
+        : m_dom(result), m_maxDepth(maxDepth), m_onTopKey(onTopKey) {}
+
+    bool null() { return m_dom.null(); }
+    bool boolean(bool value) { return m_dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return m_dom.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return m_dom.string(value); }
+    bool binary(Json::binary_t& value) { return m_dom.binary(value); }
+    bool start_object(std::size_t size) {
+        enter();
+        return m_dom.start_object(size);
+    }
+    bool key(Json::string_t& name) {
+        if (m_depth == 1) {
+            m_onTopKey(std::as_const(name));
+        }
+        return m_dom.key(name);
+    }
+    bool end_object() {
+        --m_depth;
+        return m_dom.end_object();
+    }
+    bool start_array(std::size_t size) {
+        enter();
+        return m_dom.start_array(size);
+    }
+    bool end_array() {
+        --m_depth;
+        return m_dom.end_array();
+    }
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        return m_dom.parse_error(position, token, ex);
+    }
+
+private:
+    void enter() {
+        if (m_depth >= m_maxDepth) {
             throw TooDeep{};
         }
-        if (event == Event::key && depth == 1) {
-            onTopKey(parsed.get_ref<const std::string&>());
-        }
-        return true;
-    };
+        ++m_depth;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_dom;
+    int m_maxDepth;
+    int m_depth = 0;
+    OnTopKey& m_onTopKey;
+};
+
+template <typename OnTopKey>
+nlohmann::json parseGuarded(std::string_view text, int maxDepth, OnTopKey onTopKey) {
+    nlohmann::json result;
+    GuardedDom<OnTopKey> builder(result, maxDepth, onTopKey);
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), guard);
+        nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+        return result;
     } catch (const TooDeep&) {
         throw Error(u"niepoprawny JSON: zbyt głębokie zagnieżdżenie (limit: %1)"_s.arg(maxDepth));
     } catch (const nlohmann::json::parse_error& e) {
