@@ -105,18 +105,39 @@ TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
     }
 }
 
-TEST_F(PipelineTest, SameMinuteReplacesTheFileAndKeepsBothEntries) {
+// Two documents of one minute keep a file each: the second name gains a number, and the
+// notification and the viewer get the file that was really written. A file another window
+// made under the next name in the meantime is left alone too.
+TEST_F(PipelineTest, SameMinuteKeepsEveryDocumentInItsOwnFile) {
     RecordingPage first;
     runAndWait(&first, kTransfer);
     RecordingPage second;
     runAndWait(&second, kTransfer.copyWith({.odbiorca = u"Ewa"_s}));
+    QFile other(docsDir() + u"/Kwitomat_2026-12-13_2215_3.pdf"_s);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("inne okno");
+    other.close();
+    RecordingPage third;
+    runAndWait(&third, kTransfer.copyWith({.odbiorca = u"Ola"_s}));
 
-    EXPECT_EQ(QDir(docsDir()).entryList(QDir::Files),
-              QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s});
-    QFile file(docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("Ewa|"));
-    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(
+        QDir(docsDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{u"Kwitomat_2026-12-13_2215.pdf"_s, u"Kwitomat_2026-12-13_2215_2.pdf"_s,
+                     u"Kwitomat_2026-12-13_2215_3.pdf"_s, u"Kwitomat_2026-12-13_2215_4.pdf"_s}));
+    const auto content = [this](const QString& name) {
+        QFile file(docsDir() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(content(u"Kwitomat_2026-12-13_2215.pdf"_s).startsWith("Jan Kowalski|"));
+    EXPECT_TRUE(content(u"Kwitomat_2026-12-13_2215_2.pdf"_s).startsWith("Ewa|"));
+    EXPECT_EQ(content(u"Kwitomat_2026-12-13_2215_3.pdf"_s), "inne okno");
+    EXPECT_TRUE(content(u"Kwitomat_2026-12-13_2215_4.pdf"_s).startsWith("Ola|"));
+    ASSERT_EQ(handOff.calls.size(), 3);
+    EXPECT_EQ(handOff.calls[1].fileName, u"Kwitomat_2026-12-13_2215_2.pdf"_s);
+    EXPECT_EQ(handOff.calls[2].fileName, u"Kwitomat_2026-12-13_2215_4.pdf"_s);
+    EXPECT_TRUE(notifications.contains(Notification{
+        u"PDF zapisany: "_s + docsDir() + u"/Kwitomat_2026-12-13_2215_2.pdf"_s, 4000, false}));
+    ASSERT_EQ(history.size(), 3);
     EXPECT_EQ(history[0][1].second, u"Jan Kowalski"_s);
     EXPECT_EQ(history[1][1].second, u"Ewa"_s);
 }

@@ -54,6 +54,9 @@ TEST_F(PrintPipelineTest, SendsTheSavedBytesRecordsSaysWhereAndCloses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Every case starts from a folder without the document (another of the same minute
+        // would be saved beside it, under the next number).
+        QFile::remove(path());
         printer->printed.clear();
         printer->requests.clear();
         history.clear();
@@ -98,6 +101,7 @@ TEST_F(PrintPipelineTest, AFailedPrintKeepsTheFileTheEntryAndThePage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QFile::remove(path());
         printer->failWith = c.failWith;
         pipeline.setPrinter(c.noPrinting ? nullptr : printer);
         history.clear();
@@ -150,10 +154,13 @@ TEST_F(PrintPipelineTest, APageClosedDuringTheRunPrintsNothing) {
 // its own name, shown or printed, never recorded as a transfer, and the panel stays open.
 TEST_F(PrintPipelineTest, TestPageIsSavedOrPrintedWithTheStoredCalibrationAndRecordsNothing) {
     const QVariantMap settings{{u"shift_x"_s, 1.5}, {u"tylko_tekst"_s, true}};
-    const QString file = docsDir() + u"/Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s;
     const QByteArray expected = "test page 1.5 -1 3.5 text-only";
     for (const bool print : {false, true}) {
         SCOPED_TRACE(print ? "printed" : "saved");
+        // The second page of the same minute gets a name of its own.
+        const QString name = print ? u"Kwitomat_strona_testowa_2026-12-13_2215_2.pdf"_s
+                                   : u"Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s;
+        const QString file = docsDir() + u'/' + name;
         printer->printed.clear();
         handOff.calls.clear();
         notifications.clear();
@@ -173,8 +180,7 @@ TEST_F(PrintPipelineTest, TestPageIsSavedOrPrintedWithTheStoredCalibrationAndRec
         if (print) {
             ASSERT_EQ(printer->printed.size(), 1);
             EXPECT_EQ(printer->printed[0], expected);
-            EXPECT_EQ(printer->requests.last().title,
-                      u"Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s);
+            EXPECT_EQ(printer->requests.last().title, name);
             EXPECT_TRUE(handOff.calls.isEmpty());
             EXPECT_EQ(notifications,
                       (QList<Notification>{

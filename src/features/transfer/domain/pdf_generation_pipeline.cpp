@@ -1,13 +1,14 @@
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 
 #include "core/utils/error.h"
+#include "core/utils/whole_file.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/print_values.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLocale>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
@@ -107,23 +108,12 @@ QString PdfGenerationPipeline::writeDocument(const QString& documentsDir, const 
     if (!QDir().mkpath(documentsDir)) {
         throw Error(u"Nie można utworzyć folderu "_s + QDir::toNativeSeparators(documentsDir));
     }
-    const QString path = documentsDir + u'/' + fileName;
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return Error(u"Nie można zapisać pliku "_s + QDir::toNativeSeparators(path) + u": "_s +
-                     file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw failed();
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw failed();
-    }
-    if (!file.commit()) {
-        throw failed();
-    }
-    return path;
+    // A document of the same minute is never replaced: the new one takes the next free
+    // number ("Kwitomat_2026-12-13_2215_2.pdf").
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+    const QString extension = dot > 0 ? fileName.mid(dot) : QString();
+    return writeNewFile(documentsDir, stem, extension, bytes);
 }
 
 PdfGenerationPipeline::Producer PdfGenerationPipeline::transfers(std::vector<PrintJob> jobs) const {
@@ -205,8 +195,8 @@ void PdfGenerationPipeline::start(GenerationPage* page, Run run) {
         try {
             w.bytes = produce();
             // The name is read only now, when the document is ready, as the file is written.
-            w.fileName = fileName(clock());
-            w.path = writeDocument(dir, w.fileName, w.bytes);
+            w.path = writeDocument(dir, fileName(clock()), w.bytes);
+            w.fileName = QFileInfo(w.path).fileName();
             w.ok = true;
         } catch (const Error& e) {
             w.error = e.text();

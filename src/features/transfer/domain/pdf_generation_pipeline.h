@@ -106,7 +106,8 @@ public:
     static QString testPageFileNameFor(const QDateTime& time);
     // Records through the settings holder, which refreshes the history list.
     static HistoryRecorder recordInto(SettingsNotifier& settings);
-    // Writes atomically; creates the folder when missing; throws Error.
+    // Writes a new file, never over another: a name already taken gets the next number
+    // ("…_2215_2.pdf"). Creates the folder when missing; returns the path; throws Error.
     static QString writeDocument(const QString& documentsDir, const QString& fileName,
                                  const QByteArray& bytes);
 
