@@ -1,6 +1,8 @@
-// Reading a large payee book, on the UI thread at the first start of the form page. The time per
-// payee must stay flat as the book grows (it grew with the book's size before: 2.3 s for 8 000
-// payees, 44 s for 32 000).
+// Reading and writing a large payee book (a housing association's book of flats, an import of a
+// whole spreadsheet). The time per payee must stay flat as the book grows: it grew with the
+// book's size before (2.3 s for 8 000 payees, 44 s for 32 000; the JSON parser's callback
+// searched the whole top-level object after every payee, and an import's save searched the
+// book for every payee it put in).
 #include "features/payees/data/payee_repository.h"
 
 #include <QFile>
@@ -38,6 +40,32 @@ void BM_LoadPayeeBook(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_LoadPayeeBook)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPayeeBook)->Arg(8000)->Arg(32000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// An import of `count` new payees into an empty book: one saveAll, one write.
+void BM_ImportPayees(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    QList<PayeeModel> payees;
+    payees.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        payees.append({u"ODBIORCA %1"_s.arg(i),
+                       u"Firma %1 sp. z o.o."_s.arg(i),
+                       u"ul. Polna 1"_s,
+                       u"61109010140000071219812874"_s,
+                       u"1250,00"_s,
+                       u"Faktura %1"_s.arg(i),
+                       {}});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        PayeeRepository repo([&dir] { return dir.path(); });
+        state.ResumeTiming();
+        repo.saveAll(payees);
+        benchmark::DoNotOptimize(repo.loadAll().size());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_ImportPayees)->Arg(8000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,7 +82,7 @@ PayeeRepository& AppContainer::payeeRepositoryProvider() {
 PayeeNotifier* AppContainer::payeeStateProvider() {
     if (!m_payees) {
         m_payees = std::make_unique<PayeeNotifier>(payeeRepositoryProvider());
-        m_payees->loadAll();
+        m_payees->loadInBackground();
     }
     return m_payees.get();
 }

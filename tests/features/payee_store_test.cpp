@@ -3,12 +3,16 @@
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "store_fixture.h"
+#include "support/core_application.h"
 #include "support/fifo.h"
 
+#include <QDateTime>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::Error;
+using kwitomat::PayeeConflict;
 using kwitomat::PayeeModel;
 using kwitomat::PayeeNotifier;
 using kwitomat::PayeeRepository;
@@ -282,6 +286,123 @@ TEST_F(PayeeStore, TheHolderPublishesAfterEverySuccessfulChange) {
     ASSERT_EQ(forQml.size(), 1);
     EXPECT_EQ(forQml.first().toMap().value(u"alias"_s), u"B"_s);
     EXPECT_EQ(forQml.first().toMap().size(), 7);
+}
+
+QStringList aliasesOf(const Book& book) {
+    QStringList aliases;
+    for (const PayeeModel& p : book) {
+        aliases.append(p.alias);
+    }
+    return aliases;
+}
+
+PayeeModel czynsz(const QString& kwota) {
+    return {u"CZYNSZ"_s, u"Spółdzielnia"_s, {}, u"61109010140000071219812874"_s, kwota, {}, {}};
+}
+
+// Two windows on one home, each with its own store over the same file: what one adds or
+// deletes the other's next save keeps, and only the same payee changed on both sides is a
+// conflict, which writes nothing until it is decided.
+TEST_F(PayeeStore, TwoWindowsKeepEachOthersChangesAndStopAtARealConflict) {
+    PayeeRepository a{[this] { return documentsDir(); }};
+    PayeeRepository b{[this] { return documentsDir(); }};
+    a.save(czynsz(u"100,00"_s));
+    EXPECT_EQ(aliasesOf(b.loadAll()), QStringList{u"CZYNSZ"_s});
+
+    a.save({u"PIERWSZY"_s, {}, {}, {}, {}, {}, {}});
+    b.save({u"DRUGI"_s, {}, {}, {}, {}, {}, {}});
+    const QStringList both{u"CZYNSZ"_s, u"PIERWSZY"_s, u"DRUGI"_s};
+    EXPECT_EQ(aliasesOf(PayeeRepository([this] { return documentsDir(); }).loadAll()), both);
+    EXPECT_EQ(aliasesOf(a.loadAll()), both) << "the changed file is read again";
+
+    a.remove(u"PIERWSZY"_s);
+    b.saveAll({{u"TRZECI"_s, {}, {}, {}, {}, {}, {}}});
+    EXPECT_EQ(aliasesOf(a.loadAll()), (QStringList{u"CZYNSZ"_s, u"DRUGI"_s, u"TRZECI"_s}))
+        << "a deleted payee came back";
+
+    // The same change on both sides agrees; different changes of one payee do not.
+    a.save(czynsz(u"200,00"_s));
+    b.save(czynsz(u"200,00"_s));
+    a.save(czynsz(u"300,00"_s));
+    const QByteArray decided = readBytes(bookPath());
+    try {
+        b.save(czynsz(u"400,00"_s));
+        ADD_FAILURE() << "no conflict";
+    } catch (const PayeeConflict& conflict) {
+        EXPECT_EQ(conflict.mine(), czynsz(u"400,00"_s));
+        EXPECT_EQ(conflict.theirs(), czynsz(u"300,00"_s));
+        EXPECT_EQ(conflict.text(),
+                  u"odbiorca CZYNSZ został w międzyczasie zmieniony w innym oknie"_s);
+    }
+    EXPECT_EQ(readBytes(bookPath()), decided);
+    b.save(czynsz(u"400,00"_s), true);
+    EXPECT_EQ(a.loadAll().front(), czynsz(u"400,00"_s));
+
+    // Deleted in one window while changed in the other.
+    b.remove(u"DRUGI"_s);
+    try {
+        a.save({u"DRUGI"_s, u"zmieniony"_s, {}, {}, {}, {}, {}});
+        ADD_FAILURE() << "no conflict";
+    } catch (const PayeeConflict& conflict) {
+        EXPECT_FALSE(conflict.theirs().has_value());
+    }
+}
+
+TEST_F(PayeeStore, TheHolderAsksOnAConflictAndWritesWhatTheUserChose) {
+    PayeeRepository other{[this] { return documentsDir(); }};
+    PayeeNotifier notifier{repo};
+    notifier.save(czynsz(u"1,00"_s));
+    SignalCounter asked(&notifier, &PayeeNotifier::conflictChanged);
+    for (const bool keepMine : {false, true}) {
+        SCOPED_TRACE(keepMine);
+        const QString theirs = keepMine ? u"5,00"_s : u"2,00"_s;
+        other.save(czynsz(theirs));
+        EXPECT_NO_THROW(notifier.save(czynsz(u"3,00"_s)));
+        const QVariantMap conflict = notifier.conflictForQml();
+        EXPECT_EQ(conflict.value(u"mine"_s).toMap().value(u"kwota"_s), u"3,00"_s);
+        EXPECT_EQ(conflict.value(u"theirs"_s).toMap().value(u"kwota"_s), theirs);
+        EXPECT_EQ(notifier.state().front(), czynsz(theirs)) << "the other window's version";
+
+        EXPECT_EQ(notifier.resolveConflict(keepMine), QString());
+        EXPECT_TRUE(notifier.conflictForQml().isEmpty());
+        const QString kept = keepMine ? u"3,00"_s : theirs;
+        EXPECT_EQ(notifier.state().front(), czynsz(kept));
+        EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll().front(),
+                  czynsz(kept));
+    }
+    EXPECT_EQ(asked.count(), 4); // raised and cleared, twice
+}
+
+// The first load happens on a worker thread: nothing is published before control returns to
+// the event loop, and the book arrives whole. It also clears what a killed write left.
+TEST_F(PayeeStore, TheFirstLoadRunsOnAWorkerAndPublishesOnArrival) {
+    kwitomat::test::ensureCoreApplication();
+    writeBytes(bookPath(), R"({"a":{"odbiorca":"Jan"},"b":{}})");
+    const QString leftover = documentsDir() + u"/baza_adresowa.json.XyZ123"_s;
+    writeBytes(leftover, "{");
+    {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                                     QFileDevice::FileModificationTime));
+    }
+    PayeeNotifier notifier{repo};
+    QSignalSpy loaded(&notifier, &PayeeNotifier::loaded);
+    notifier.loadInBackground();
+    EXPECT_TRUE(notifier.state().isEmpty());
+    ASSERT_TRUE(loaded.wait(20000));
+    EXPECT_EQ(aliasesOf(notifier.state()), (QStringList{u"A"_s, u"B"_s}));
+    EXPECT_FALSE(QFile::exists(leftover));
+
+    writeBytes(bookPath(), "{");
+    PayeeRepository damagedRepo{[this] { return documentsDir(); }};
+    PayeeNotifier damaged{damagedRepo};
+    QSignalSpy failed(&damaged, &PayeeNotifier::loaded);
+    damaged.loadInBackground();
+    ASSERT_TRUE(failed.wait(20000));
+    EXPECT_TRUE(damaged.loadError().contains(u"niepoprawny JSON"_s))
+        << damaged.loadError().toStdString();
+    EXPECT_TRUE(damaged.state().isEmpty());
 }
 
 TEST(PayeeJson, ToJsonWritesSixTextsInFixedOrder) {

@@ -1,12 +1,16 @@
+#include "core/utils/whole_file.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/data/settings_repository.h"
 #include "store_fixture.h"
 #include "support/store_states.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -93,8 +97,24 @@ TEST_F(StoreProcesses, AKilledWriterLeavesWholeStatesBehind) {
     }
     // the kills must have hit running writes, not only start-ups
     EXPECT_GT(killsAfterWrites, kKills / 4);
+
+    // Whatever the kills left beside the book is a temporary copy the next start removes, once
+    // it is old enough not to belong to a running window.
+    const QFileInfoList left =
+        QDir(documentsDir()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : left) {
+        QFile aged(file.absoluteFilePath());
+        ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                                     QFileDevice::FileModificationTime));
+    }
+    const QStringList removed =
+        kwitomat::removeStaleTemporaryFiles(documentsDir(), {u"baza_adresowa.json"_s});
+    EXPECT_EQ(QDir(documentsDir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{u"baza_adresowa.json"_s});
     std::cout << "[          ] " << kKills << " kills, " << killsAfterWrites
-              << " after at least one save of their run, " << clock.elapsed() << " ms\n";
+              << " after at least one save of their run, " << removed.size()
+              << " temporary copies left, " << clock.elapsed() << " ms\n";
 }
 
 // Two instances loaded the same settings and then update different keys at the same time.
@@ -118,6 +138,39 @@ TEST_F(StoreProcesses, TwoInstancesUpdatingDifferentKeysLoseNeither) {
     EXPECT_EQ(stored.value(u"nazwa"_s), u"nazwa"_s + last);
     EXPECT_EQ(stored.value(u"adres"_s), u"adres"_s + last);
     EXPECT_EQ(RawDatabase(dbPath()).count(), 13);
+}
+
+// Two windows on one home add payees at the same time, each from the book it loaded at its
+// start, while this process keeps its own store open too: no payee is lost.
+TEST_F(StoreProcesses, TwoWindowsAddingPayeesAtOnceLoseNone) {
+    constexpr int kEach = 40;
+    QDir().mkpath(documentsDir());
+    PayeeRepository mine{[this] { return documentsDir(); }};
+    mine.save({u"CZYNSZ"_s, {}, {}, {}, {}, {}, {}});
+    QProcess first;
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(
+        start(first, {u"payees"_s, documentsDir(), u"PIERWSZY"_s, QString::number(kEach)}));
+    ASSERT_NO_FATAL_FAILURE(
+        start(second, {u"payees"_s, documentsDir(), u"DRUGI"_s, QString::number(kEach)}));
+    first.write("go\n");
+    second.write("go\n");
+    for (QProcess* child : {&first, &second}) {
+        ASSERT_TRUE(child->waitForFinished(60000));
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0);
+    }
+    mine.save({u"TRZECI"_s, {}, {}, {}, {}, {}, {}});
+
+    QSet<QString> expected{u"CZYNSZ"_s, u"TRZECI"_s};
+    for (int k = 0; k < kEach; ++k) {
+        expected << u"PIERWSZY %1"_s.arg(k) << u"DRUGI %1"_s.arg(k);
+    }
+    QSet<QString> stored;
+    for (const PayeeModel& payee : PayeeRepository([this] { return documentsDir(); }).loadAll()) {
+        stored << payee.alias;
+    }
+    EXPECT_EQ(stored, expected);
 }
 
 } // namespace

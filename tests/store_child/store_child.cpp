@@ -63,6 +63,22 @@ int writer(const QString& db, const QString& key, int count) {
     return 0;
 }
 
+// payees DOCUMENTS PREFIX COUNT: loads the payee book, and after "go" on stdin adds the payees
+// PREFIX 0 … PREFIX COUNT-1, one save each, as a second window on the same home would.
+int payees(const QString& documents, const QString& prefix, int count) {
+    PayeeRepository repo([documents] { return documents; });
+    PayeeNotifier notifier(repo);
+    notifier.loadAll();
+    std::puts("ready");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+    for (int k = 0; k < count; ++k) {
+        notifier.save({prefix + u' ' + QString::number(k), prefix, {}, {}, {}, {}, {}});
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -75,10 +91,14 @@ int main(int argc, char* argv[]) {
         if (args.size() == 5 && args.at(1) == u"writer") {
             return writer(args.at(2), args.at(3), args.at(4).toInt());
         }
+        if (args.size() == 5 && args.at(1) == u"payees") {
+            return payees(args.at(2), args.at(3), args.at(4).toInt());
+        }
     } catch (const Error& e) {
         std::cerr << e.what() << '\n';
         return 2;
     }
-    std::cerr << "usage: store_child crash DB DOCUMENTS FIRST | writer DB KEY COUNT\n";
+    std::cerr << "usage: store_child crash DB DOCUMENTS FIRST | writer DB KEY COUNT | payees "
+                 "DOCUMENTS PREFIX COUNT\n";
     return 1;
 }

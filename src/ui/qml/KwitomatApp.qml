@@ -29,6 +29,7 @@ Control {
         }
         NotificationHost {}
         OverlayLook {}
+        PayeeConflictDialog {}
     }
 
     Connections {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
+#include <optional>
 
 namespace kwitomat {
 
@@ -16,6 +18,9 @@ class PayeeRepository;
 class PayeeNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList payees READ payeesForQml NOTIFY stateChanged)
+    // A save that met another window's change of the same payee: {"mine": …, "theirs": …} (each
+    // a payee map; "theirs" is empty when the other window deleted it), or empty.
+    Q_PROPERTY(QVariantMap conflict READ conflictForQml NOTIFY conflictChanged)
 
 public:
     explicit PayeeNotifier(PayeeRepository& repo, QObject* parent = nullptr);
@@ -28,14 +33,28 @@ public:
 
     // A failure keeps the published book and is kept in loadError().
     void loadAll();
-    // Both throw kwitomat::Error and publish only after the file was written.
+    // The first load, read and parsed on a worker thread and published on this object's thread
+    // when it arrives, so a large book never holds back the window. Also removes what writes
+    // killed half-way left in the Documents folder. Emits loaded() at the end, also on failure.
+    void loadInBackground();
+    // Both throw kwitomat::Error and publish only after the file was written. When another
+    // window changed the same payee since this one read the book, save() writes nothing,
+    // publishes the book with the other window's version and raises conflict() for the user
+    // to decide; it does not throw then.
     void save(const PayeeModel& payee);
     // The whole list in one write, or nothing at all.
     void saveAll(const QList<PayeeModel>& payees);
     void remove(const QString& alias);
 
+    [[nodiscard]] QVariantMap conflictForQml() const;
+    // The user's answer to conflict(): keepMine writes this window's version over the other's;
+    // otherwise the other's stays. Returns the error text of a failed write, or an empty text.
+    Q_INVOKABLE QString resolveConflict(bool keepMine);
+
 signals:
     void stateChanged();
+    void conflictChanged();
+    void loaded();
 
 private:
     void publish(QList<PayeeModel> book);
@@ -43,6 +62,8 @@ private:
     PayeeRepository& m_repo;
     QList<PayeeModel> m_state;
     QString m_loadError;
+    std::optional<PayeeModel> m_conflictMine;
+    std::optional<PayeeModel> m_conflictTheirs;
 };
 
 } // namespace kwitomat
