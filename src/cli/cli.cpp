@@ -8,9 +8,10 @@
 #include "core/utils/file_reader.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/kwota_slownie.h"
+#include "core/utils/whole_file.h"
 #include "features/transfer/domain/print_values.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kwitomat::cli {
@@ -54,6 +57,10 @@ const char* const kRenderHelp =
 Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardowego wejścia)
 i zapisuje blankiet jako jednostronicowy PDF A4. Tablica JSON takich obiektów daje jeden PDF
 ze stroną na każdy przelew, w tej samej kolejności.
+
+  -o WYJŚCIE.pdf plik PDF; "-o -" pisze PDF na standardowe wyjście (do potoku). Istniejący
+                 plik zostaje zastąpiony w całości albo wcale; plik wejściowy, folder,
+                 urządzenie, potok FIFO ani gniazdo nie są zastępowane (kod wyjścia 2)
 
   --csv          PLIK jest tabelą CSV (UTF-8, przecinek albo średnik): pierwszy wiersz to
                  nazwy kluczy jak niżej, każdy następny wiersz to jeden przelew; pusta komórka
@@ -154,11 +161,59 @@ std::string readAll(const QString& path) {
     return bytes;
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Error(u"nie można zapisać pliku "_s + path + u": "_s + file.errorString());
+// "-" is standard output, for pipes; anything else is written whole or not at all.
+void writeOutput(const QString& path, const QByteArray& bytes) {
+    if (path != u"-"_s) {
+        writeWholeFile(path, bytes);
+        return;
     }
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        throw Error(writeFailure(errno, u"standardowe wyjście"_s));
+    }
+}
+
+// What a regular file's place holds instead, in words.
+QString kindOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return u"folder"_s;
+    }
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+        return u"urządzenie"_s;
+    }
+    if (S_ISFIFO(info.st_mode)) {
+        return u"potok (FIFO)"_s;
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        return u"gniazdo"_s;
+    }
+    return u"plik specjalny"_s;
+}
+
+// A write replaces its target by a new file: refused where that would destroy the input
+// (also through a link, or fed on standard input) or something that is not a regular file, such
+// as a device node, a FIFO, a socket or a folder. Returns the message, or nothing.
+std::optional<QString> outputProblem(const QString& input, const QString& output) {
+    if (output == u"-"_s) {
+        return std::nullopt;
+    }
+    struct stat target {};
+    if (::stat(QFile::encodeName(output).constData(), &target) != 0) {
+        return std::nullopt; // a new file
+    }
+    struct stat source {};
+    const bool fromStdin = input.isEmpty() || input == u"-"_s;
+    const bool haveSource = fromStdin ? ::fstat(STDIN_FILENO, &source) == 0
+                                      : ::stat(QFile::encodeName(input).constData(), &source) == 0;
+    if (haveSource && S_ISREG(source.st_mode) && source.st_dev == target.st_dev &&
+        source.st_ino == target.st_ino) {
+        return u"plik wyjściowy %1 to plik wejściowy; podaj inną nazwę pliku PDF"_s.arg(output);
+    }
+    if (!S_ISREG(target.st_mode)) {
+        return u"nie zapiszę w %1: to %2, a nie zwykły plik; podaj nazwę pliku PDF"_s.arg(
+            output, kindOf(target));
+    }
+    return std::nullopt;
 }
 
 // The arguments of the commands that write a page: one input, -o, and on/off flags.
@@ -193,6 +248,9 @@ std::optional<int> readPageArgs(const QStringList& args, const QString& command,
     }
     if (out.outputPath.isEmpty()) {
         return fail(u"brak pliku wyjściowego: podaj -o WYJŚCIE.pdf"_s);
+    }
+    if (const std::optional<QString> problem = outputProblem(out.inputPath, out.outputPath)) {
+        return fail(*problem);
     }
     return std::nullopt;
 }
@@ -254,7 +312,7 @@ int runRender(const QStringList& args) {
             }
             job.textOnly = page.flags.contains(u"--text-only"_s);
         }
-        writeAtomically(page.outputPath, PdfGenerator().generate(jobs));
+        writeOutput(page.outputPath, PdfGenerator().generate(jobs));
     } catch (const Error& e) {
         return fail(e.text());
     }
@@ -347,7 +405,7 @@ int runTestPage(const QStringList& args) {
         // Only the calibration of the job is printed; the transfer is not checked.
         PrintJob calibration = buildPrintJob(TransferFormState(input.form), input.settings, {});
         calibration.textOnly = page.flags.contains(u"--text-only"_s);
-        writeAtomically(page.outputPath, PdfGenerator().generateTestPage(calibration));
+        writeOutput(page.outputPath, PdfGenerator().generateTestPage(calibration));
     } catch (const Error& e) {
         return fail(e.text());
     }

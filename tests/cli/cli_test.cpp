@@ -7,11 +7,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::testing::CliRun;
@@ -194,8 +200,106 @@ TEST(CliRender, UnwritableOutputIsAnErrorAndLeavesNoFile) {
     const QString out = dir.filePath(u"missing/sub/x.pdf"_s);
     const CliRun r = runKwitomat({u"render"_s, u"-o"_s, out}, kValidTransfer);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.contains(u"nie można zapisać"_s)) << r.err.toStdString();
+    EXPECT_EQ(r.err, u"kwitomat: Folder pliku nie istnieje: "_s + out + u'\n');
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A write replaces its target by a new file, so a target that must not be replaced is refused
+// before anything is read or written: the input itself (by name, through a link, or fed on
+// standard input) and whatever is not a regular file.
+TEST(CliRender, RefusesAnOutputThatIsItsInputOrNoRegularFile) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(u"in.json"_s);
+    {
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kValidTransfer);
+    }
+    ASSERT_TRUE(QFile::link(in, dir.filePath(u"dowiazanie.json"_s)));
+    ASSERT_NO_FATAL_FAILURE(kwitomat::testing::makeFifo(dir.filePath(u"potok"_s)));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"folder"_s)));
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // A device node of our own, like /dev/null: replacing it would break the system's.
+        ASSERT_EQ(::mknod(QFile::encodeName(dir.filePath(u"null"_s)).constData(), S_IFCHR | 0666,
+                          makedev(1, 3)),
+                  0);
+    }
+    struct Case {
+        const char* name;
+        QStringList args;
+        QString input; // on standard input, read from this file
+        QString message;
+    };
+    const QString isInput = u"to plik wejściowy"_s;
+    std::vector<Case> cases = {
+        {"itself", {in, u"-o"_s, in}, {}, isInput},
+        {"through a link", {in, u"-o"_s, dir.filePath(u"dowiazanie.json"_s)}, {}, isInput},
+        {"fed on standard input", {u"-"_s, u"-o"_s, in}, in, isInput},
+        {"FIFO", {in, u"-o"_s, dir.filePath(u"potok"_s)}, {}, u"to potok (FIFO), a nie"_s},
+        {"folder", {in, u"-o"_s, dir.filePath(u"folder"_s)}, {}, u"to folder, a nie"_s},
+        {"test page onto its input", {u"test-page"_s, in, u"-o"_s, in}, {}, isInput},
+    };
+    if (root) {
+        cases.push_back({"device", {in, u"-o"_s, dir.filePath(u"null"_s)}, {}, u"to urządzenie"_s});
+    }
+    const QStringList before =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess p;
+        p.setProgram(QStringLiteral(KWITOMAT_BINARY));
+        p.setArguments(c.args.first() == u"test-page"_s ? c.args
+                                                        : QStringList{u"render"_s} + c.args);
+        if (!c.input.isEmpty()) {
+            p.setStandardInputFile(c.input);
+        }
+        p.start();
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 2);
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_EQ(err.count(u'\n'), 1) << "one line";
+        QFile input(in);
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+        EXPECT_EQ(input.readAll(), kValidTransfer);
+        struct stat fifo {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(u"potok"_s)).constData(), &fifo), 0);
+        EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            before);
+    }
+    if (root) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(u"null"_s)).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced";
+    } else {
+        GTEST_SKIP() << "the device case needs root to make a device node";
+    }
+}
+
+// "-o -" sends the PDF down a pipe.
+TEST(CliRender, ADashForOutputWritesThePdfToStandardOutput) {
+    for (const QString& command : {u"render"_s, u"test-page"_s}) {
+        SCOPED_TRACE(command.toStdString());
+        QProcess p;
+        p.setProgram(QStringLiteral(KWITOMAT_BINARY));
+        p.setArguments({command, u"-o"_s, u"-"_s});
+        p.start();
+        if (command == u"render"_s) {
+            p.write(kValidTransfer);
+        }
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QByteArray pdf = p.readAllStandardOutput();
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        EXPECT_FALSE(QFile::exists(u"-"_s));
+    }
 }
 
 TEST(CliRender, RequiresAnOutputAndAReadableInput) {
