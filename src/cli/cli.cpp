@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/read_bill.h"
 #include "cli/render_input.h"
 #include "core/pdf/pdf_generator.h"
 #include "core/print/cups_printer.h"
@@ -47,6 +48,9 @@ Polecenia:
                                    zapisuje stronę testową do kalibracji wydruku
   slownie KWOTA                    wypisuje kwotę słownie
   iban NUMER                       grupuje numer konta i sprawdza go
+  odczytaj PLIK|- [--zaplacona]    odczytuje przelew z e-faktury KSeF (XML) albo z kodu QR
+                                   płatności na obrazie lub w PDF i wypisuje go jako JSON
+                                   dla "kwitomat render"
   --help                           ta pomoc; "kwitomat POLECENIE --help" opisuje polecenie
   --version                        wersja programu
 )";
@@ -469,7 +473,7 @@ bool isCommand(int argc, char* argv[]) {
            std::strcmp(first, "--version") == 0;
 }
 
-int run(const QStringList& arguments) {
+int run(const QStringList& arguments, const Helpers& helpers) {
     const QStringList args = arguments.mid(1);
     if (args.isEmpty() || args.front() == u"--help"_s || args.front() == u"-h"_s ||
         args.front() == u"help"_s) {
@@ -496,6 +500,9 @@ int run(const QStringList& arguments) {
     }
     if (command == u"iban"_s) {
         return runIban(rest);
+    }
+    if (command == u"odczytaj"_s) {
+        return runOdczytaj(rest, helpers.scanner);
     }
     return fail(u"nieznane polecenie "_s + command + u" (zobacz: kwitomat --help)"_s);
 }

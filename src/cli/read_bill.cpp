@@ -1,0 +1,240 @@
+#include "cli/read_bill.h"
+
+#include "core/invoice/ksef_invoice_reader.h"
+#include "core/invoice/payment_qr_reader.h"
+#include "core/utils/error.h"
+#include "core/utils/file_reader.h"
+#include "features/transfer/domain/bill_fill.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStringDecoder>
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace kwitomat::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+const char* const kOdczytajHelp = R"(Użycie: kwitomat odczytaj PLIK|- [--zaplacona]
+
+Odczytuje przelew z faktury albo rachunku (z PLIKU albo, dla "-", ze standardowego wejścia)
+i wypisuje go jako obiekt JSON, który przyjmuje "kwitomat render" (te same klucze, UTF-8):
+  kwitomat odczytaj faktura.xml | kwitomat render - -o przelew.pdf
+
+PLIK to jedno z:
+  - e-faktura KSeF w XML (struktura FA(3) albo FA(2)): odbiorcą jest sprzedawca (albo faktor),
+    kwotą kwota do zapłaty po rozliczeniach, a bez nich kwota brutto, tytułem "Faktura NUMER";
+  - PDF albo obraz (PNG, JPEG) z kodem QR płatności polskich banków, np. zdjęcie rachunku;
+  - tekst takiego kodu: NIP|PL|konto|kwota w groszach|nazwa|tytuł|||.
+Na standardowe wyjście błędów trafia źródło danych, NIP odbiorcy, termin płatności i numer
+faktury oraz uwagi, każda w wierszu zaczynającym się od "uwaga: " (faktura częściowo
+zapłacona, podzielona płatność, kilka rachunków, rachunek zagraniczny i inne).
+
+  --zaplacona    wypisuje przelew także z faktury oznaczonej jako zapłacona (bez tej opcji
+                 taka faktura kończy się kodem 2)
+
+Kody wyjścia: 0 odczytano przelew, 2 nie znaleziono nic do zapłacenia (jeden wiersz z powodem
+na standardowym wyjściu błędów).
+)";
+
+namespace {
+
+constexpr int kExitNothing = 2;
+// A photo of a bill from a phone is a few megabytes; a scan of several pages more.
+constexpr qint64 kMaxBillBytes = qint64{64} * 1024 * 1024;
+// Reading one picture takes well under a second; a stuck scanner must not hang a script.
+constexpr int kScannerTimeoutMs = 60'000;
+
+void err(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
+}
+
+int nothing(const QString& why) {
+    err(u"kwitomat: "_s + why + u'\n');
+    return kExitNothing;
+}
+
+QByteArray readInput(const QString& path) {
+    if (path != u"-"_s) {
+        return readRegularFile(path, kMaxBillBytes);
+    }
+    QByteArray bytes;
+    std::array<char, std::size_t{64} * 1024> chunk{};
+    while (std::cin.read(chunk.data(), chunk.size()) || std::cin.gcount() > 0) {
+        bytes.append(chunk.data(), qsizetype(std::cin.gcount()));
+        if (bytes.size() > kMaxBillBytes) {
+            throw Error(u"dane wejściowe są za duże (ponad 64 MB)"_s);
+        }
+    }
+    return bytes;
+}
+
+QByteArray withoutBom(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+}
+
+// Runs the scanner on the bytes; the texts of the codes it found, or a refusal.
+QStringList scan(const QString& scanner, const QByteArray& bytes, QString& refusal) {
+    if (scanner.isEmpty()) {
+        refusal = u"brak programu odczytującego kody QR z obrazów i plików PDF"_s;
+        return {};
+    }
+    QProcess process;
+    process.setProgram(scanner);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QIODevice::ReadWrite);
+    if (!process.waitForStarted()) {
+        refusal = u"nie można uruchomić programu %1: %2"_s.arg(scanner, process.errorString());
+        return {};
+    }
+    process.write(bytes);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kScannerTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        refusal = u"odczyt kodu QR trwał zbyt długo i został przerwany"_s;
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        refusal = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        if (refusal.isEmpty()) {
+            refusal = u"nie udało się odczytać kodu QR z pliku"_s;
+        }
+        return {};
+    }
+    QStringList codes;
+    const QJsonArray found = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    for (const QJsonValue& code : found) {
+        codes.append(code.toString());
+    }
+    return codes;
+}
+
+void tell(const FoundTransfer& found) {
+    QStringList facts;
+    if (!found.numer.isEmpty()) {
+        facts << u"faktura "_s + found.numer;
+    }
+    if (!found.nip.isEmpty()) {
+        facts << u"NIP odbiorcy "_s + found.nip;
+    }
+    if (found.termin.isValid()) {
+        facts << u"termin płatności "_s + found.termin.toString(Qt::ISODate);
+    }
+    err(u"źródło: "_s + found.source +
+        (facts.isEmpty() ? QString() : u" ("_s + facts.join(u", "_s) + u')') + u'\n');
+    for (const BillNote& note : found.notes) {
+        err(u"uwaga: "_s + note.text + u'\n');
+    }
+}
+
+} // namespace
+
+BillInput billInputKind(const QByteArray& bytes) {
+    const QByteArray start = withoutBom(bytes).trimmed();
+    if (start.startsWith('<')) {
+        return BillInput::Xml;
+    }
+    if (start.contains('|') && start.size() <= kMaxPaymentQrText * 4) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(start);
+        if (!utf8.hasError() && !text.contains(QChar(0))) {
+            return BillInput::PaymentText;
+        }
+    }
+    return BillInput::Picture;
+}
+
+BillReading readScannedCodes(const QStringList& codes) {
+    BillReading best = BillReading::refused(u"Kod QR nie jest kodem płatności polskich banków"_s);
+    for (const QString& code : codes) {
+        BillReading reading = readPaymentQr(code);
+        if (reading.transfer) {
+            return reading;
+        }
+        if (code.count(u'|') >= 5) {
+            best = reading;
+        }
+    }
+    return best;
+}
+
+QByteArray renderJobJson(const FoundTransfer& found) {
+    const TransferFormState::Fields f = formFieldsFromBill(found);
+    nlohmann::ordered_json job;
+    const std::pair<const char*, const QString*> keys[] = {
+        {"odbiorca", &f.odbiorca}, {"odbiorcaCd", &f.odbiorcaCd}, {"konto", &f.konto},
+        {"waluta", &f.waluta},     {"kwota", &f.kwota},           {"tytul1", &f.tytul1},
+        {"tytul2", &f.tytul2},
+    };
+    for (const auto& [key, value] : keys) {
+        job[key] = value->toStdString();
+    }
+    return QByteArray::fromStdString(job.dump(2, ' ', false) + '\n');
+}
+
+int runOdczytaj(const QStringList& args, const QString& scanner) {
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        std::fputs(kOdczytajHelp, stdout);
+        return 0;
+    }
+    QString path;
+    bool acceptPaid = false;
+    for (const QString& a : args) {
+        if (a == u"--zaplacona"_s) {
+            acceptPaid = true;
+        } else if (a.startsWith(u'-') && a != u"-"_s) {
+            return nothing(u"nieznana opcja "_s + a + u" (zobacz: kwitomat odczytaj --help)"_s);
+        } else if (!path.isEmpty()) {
+            return nothing(u"podaj jeden plik"_s);
+        } else {
+            path = a;
+        }
+    }
+    if (path.isEmpty()) {
+        return nothing(u"podaj plik faktury albo \"-\" (zobacz: kwitomat odczytaj --help)"_s);
+    }
+
+    BillReading reading;
+    try {
+        const QByteArray bytes = readInput(path);
+        if (bytes.trimmed().isEmpty()) {
+            return nothing(u"plik jest pusty"_s);
+        }
+        switch (billInputKind(bytes)) {
+        case BillInput::Xml:
+            reading = readKsefInvoice(withoutBom(bytes));
+            break;
+        case BillInput::PaymentText:
+            reading = readPaymentQr(QString::fromUtf8(withoutBom(bytes)));
+            break;
+        case BillInput::Picture: {
+            QString refusal;
+            const QStringList codes = scan(scanner, bytes, refusal);
+            reading = refusal.isEmpty() ? readScannedCodes(codes) : BillReading::refused(refusal);
+            break;
+        }
+        }
+    } catch (const Error& e) {
+        return nothing(e.text());
+    }
+    if (!reading.transfer) {
+        return nothing(reading.refusal);
+    }
+    const FoundTransfer& found = *reading.transfer;
+    if (found.has(BillNoteKind::Paid) && !acceptPaid) {
+        return nothing(
+            u"Faktura jest oznaczona jako zapłacona; aby mimo to wypisać przelew, dodaj --zaplacona"_s);
+    }
+    tell(found);
+    const QByteArray json = renderJobJson(found);
+    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    return 0;
+}
+
+} // namespace kwitomat::cli
