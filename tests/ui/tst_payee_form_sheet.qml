@@ -151,7 +151,83 @@ Item {
             }
         }
 
-        function test_anAliasInAnotherCaseReplacesAndANewAliasKeepsTheOld() {
+        function replaceDialog(page) {
+            let dialog = null;
+            tryVerify(() => (dialog = findChild(page, "replacePayeeDialog")) !== null
+                      && dialog.opened, 2000, "the sheet asks before replacing");
+            return dialog;
+        }
+
+        function shownTexts(item) {
+            const out = [];
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.textFormat !== undefined && child.text !== "")
+                    out.push(child.text);
+                else
+                    out.push(...shownTexts(child));
+            }
+            return out;
+        }
+
+        function test_anExistingAliasAsksWithBothPayeesAndCancelKeepsWhatWasTyped() {
+            const page = openPage();
+            let sheet = openAddSheet(page);
+            type(sheet, "aliasField", "CZYNSZ");
+            type(sheet, "odbiorcaField", "Spółdzielnia");
+            type(sheet, "kontoField", valid);
+            type(sheet, "kwotaField", "850,00");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+            const before = TestSupport.readDocument("baza_adresowa.json");
+
+            sheet = openAddSheet(page);
+            type(sheet, "aliasField", "czynsz");
+            type(sheet, "odbiorcaField", "Inna firma");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            let dialog = replaceDialog(page);
+            compare(dialog.header.objectName, "replaceQuestion");
+            compare(dialog.header.text,
+                    "Odbiorca o aliasie CZYNSZ już istnieje — zastąpić?");
+            const existing = byName(dialog.contentItem, "existingPayeeColumn");
+            const replacing = byName(dialog.contentItem, "replacingPayeeColumn");
+            verify(existing.x + existing.width <= replacing.x, "side by side");
+            compare(existing.y, replacing.y);
+            const now = shownTexts(existing);
+            verify(now.indexOf("Spółdzielnia") >= 0 && now.indexOf(valid) >= 0
+                   && now.indexOf("850,00") >= 0, now);
+            const after = shownTexts(replacing);
+            verify(after.indexOf("Inna firma") >= 0 && after.indexOf(valid) < 0, after);
+            compare(TestSupport.readDocument("baza_adresowa.json"), before, "nothing written yet");
+
+            tap(byName(dialog.footer, "keepPayeeButton"));
+            tryVerify(() => !dialog.visible);
+            verify(sheet.opened, "the sheet stays open");
+            compare(byName(sheet.contentItem, "aliasField").text, "czynsz");
+            compare(byName(sheet.contentItem, "odbiorcaField").text, "Inna firma");
+            compare(TestSupport.readDocument("baza_adresowa.json"), before);
+            compare(payee("CZYNSZ").odbiorca, "Spółdzielnia");
+
+            // Escape in the question is "Anuluj" too, and leaves the sheet up.
+            keyClick(Qt.Key_Return);
+            dialog = replaceDialog(page);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !dialog.visible);
+            verify(sheet.opened);
+            compare(payee("CZYNSZ").odbiorca, "Spółdzielnia");
+
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            dialog = replaceDialog(page);
+            tap(byName(dialog.footer, "replacePayeeButton"));
+            sheetGone(page);
+            compare(PayeeState.payees.length, 1);
+            compare(payee("CZYNSZ").odbiorca, "Inna firma");
+            compare(payee("CZYNSZ").konto, "");
+        }
+
+        function test_editingUnderItsOwnAliasDoesNotAskAndANewAliasKeepsTheOld() {
             const page = openPage();
             let sheet = openAddSheet(page);
             type(sheet, "aliasField", "GAZ");
@@ -159,7 +235,8 @@ Item {
             tap(byName(sheet.contentItem, "savePayeeButton"));
             sheetGone(page);
 
-            sheet = openAddSheet(page);
+            tap(byName(byName(page, "payeeTile_GAZ"), "editPayeeButton"));
+            sheet = currentSheet(page);
             type(sheet, "aliasField", "gaz");
             type(sheet, "odbiorcaField", "Nowy");
             tap(byName(sheet.contentItem, "savePayeeButton"));

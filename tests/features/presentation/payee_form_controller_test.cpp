@@ -197,22 +197,75 @@ TEST_F(PayeeSheet, TooLongTextsAreNamedAndNothingIsStored) {
     EXPECT_EQ(aliases(), QStringList{u"GAZ"_s});
 }
 
-TEST_F(PayeeSheet, AnAliasInAnotherCaseReplacesAndANewAliasAddsBesideTheOld) {
-    notifier.save({u"GAZ"_s, u"Stary"_s, {}, {}, {}, {}, {}});
+TEST_F(PayeeSheet, AnAliasOfAnotherPayeeAsksFirstAndReplacesInPlaceOnlyWhenConfirmed) {
+    notifier.save({u"GAZ"_s, u"Stary"_s, {}, kValid, u"10,00"_s, {}, {}});
+    notifier.save({u"PRĄD"_s, u"Elektrownia"_s, {}, {}, {}, {}, {}});
+    const QByteArray before = readBytes(bookPath());
+    SignalCounter asked{&sheet, &PayeeFormController::replaceChanged};
+
+    sheet.setAlias(u" gaz "_s);
+    sheet.setOdbiorca(u"Nowy"_s);
+    EXPECT_FALSE(sheet.save());
+    ASSERT_TRUE(sheet.askingToReplace());
+    EXPECT_EQ(sheet.replaceQuestion(), u"Odbiorca o aliasie GAZ już istnieje — zastąpić?"_s);
+    EXPECT_EQ(sheet.existingPayee().value(u"odbiorca"_s), u"Stary"_s);
+    EXPECT_EQ(sheet.existingPayee().value(u"konto"_s), kValid);
+    EXPECT_EQ(sheet.replacingPayee().value(u"alias"_s), u"GAZ"_s);
+    EXPECT_EQ(sheet.replacingPayee().value(u"odbiorca"_s), u"Nowy"_s);
+    EXPECT_EQ(readBytes(bookPath()), before) << "nothing written while asking";
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_GE(asked.count(), 1);
+
+    // Declined: the texts stay as typed, the book as it was, and a second try asks again.
+    sheet.cancelReplace();
+    EXPECT_FALSE(sheet.askingToReplace());
+    EXPECT_EQ(sheet.alias(), u" gaz "_s);
+    EXPECT_EQ(sheet.odbiorca(), u"Nowy"_s);
+    EXPECT_EQ(readBytes(bookPath()), before);
+    EXPECT_FALSE(sheet.save());
+    EXPECT_TRUE(sheet.askingToReplace());
+
+    // A text changed while asked: the question no longer stands, and confirming does nothing.
+    sheet.setTytul(u"Rachunek"_s);
+    EXPECT_FALSE(sheet.askingToReplace());
+    EXPECT_FALSE(sheet.confirmReplace());
+    EXPECT_EQ(readBytes(bookPath()), before);
+
+    EXPECT_FALSE(sheet.save());
+    ASSERT_TRUE(sheet.confirmReplace());
+    EXPECT_FALSE(sheet.askingToReplace());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s})) << "replaced in place";
+    EXPECT_EQ(notifier.state().at(0),
+              (PayeeModel{u"GAZ"_s, u"Nowy"_s, {}, {}, {}, u"Rachunek"_s, {}}));
+}
+
+TEST_F(PayeeSheet, EditingSavesUnderItsOwnAliasWithoutAskingAndAsksBeforeTakingAnother) {
+    notifier.save({u"GAZ"_s, u"Gazownia"_s, {}, {}, {}, {}, {}});
     notifier.save({u"PRĄD"_s, u"Elektrownia"_s, {}, {}, {}, {}, {}});
 
-    sheet.setAlias(u"gaz"_s);
-    sheet.setOdbiorca(u"Nowy"_s);
-    ASSERT_TRUE(sheet.save());
-    EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s})) << "replaced in place";
-    EXPECT_EQ(notifier.state().at(0).odbiorca, u"Nowy"_s);
-
     PayeeFormController edit{&notifier};
+    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setAlias(u"prąd"_s);
+    edit.setKwota(u"99,00"_s);
+    ASSERT_TRUE(edit.save()) << "its own alias, in another case";
+    EXPECT_FALSE(edit.askingToReplace());
+    EXPECT_EQ(notifier.state().at(1).kwota, u"99,00"_s);
+
+    // Renamed to a new alias: a new entry beside the old, no question.
     edit.setPayee(notifier.state().at(1).toVariantMap());
     edit.setAlias(u"Prąd domowy"_s);
     ASSERT_TRUE(edit.save());
     EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s, u"PRĄD DOMOWY"_s}));
     EXPECT_EQ(notifier.state().at(2).odbiorca, u"Elektrownia"_s);
+
+    // Renamed onto another payee's alias: that would wipe GAZ, so it asks.
+    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setAlias(u"gaz"_s);
+    EXPECT_FALSE(edit.save());
+    EXPECT_TRUE(edit.askingToReplace());
+    EXPECT_EQ(edit.existingPayee().value(u"odbiorca"_s), u"Gazownia"_s);
+    EXPECT_EQ(notifier.state().at(0).odbiorca, u"Gazownia"_s);
 }
 
 TEST_F(PayeeSheet, AStoreThatCannotWriteKeepsTheSheetOpenWithItsTextsAndSaysWhy) {

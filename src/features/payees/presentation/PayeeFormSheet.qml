@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
 
@@ -32,12 +33,151 @@ Drawer {
         payeeNotifier: PayeeState
         payee: sheet.payee ? sheet.payee : ({})
         onCloseRequested: sheet.close()
+        onReplaceChanged: {
+            if (form.askingToReplace)
+                replaceDialog.open();
+            else
+                replaceDialog.close();
+        }
         onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
     }
 
     background: null
 
     onOpened: aliasField.forceActiveFocus()
+
+    // One payee of the question, its texts as they are (or would be) stored. The rows are fixed
+    // items, not a repeater: the question's payees change while the dialog opens and closes.
+    component PayeeValue: ColumnLayout {
+        id: payeeValue
+        property string label
+        property string value
+        Layout.fillWidth: true
+        spacing: 0
+        AppText {
+            Layout.fillWidth: true
+            role: "labelSmall"
+            text: payeeValue.label
+        }
+        AppText {
+            Layout.fillWidth: true
+            role: "bodyMedium"
+            color: Theme.colors.textPrimary
+            wrapMode: Text.WrapAnywhere
+            text: payeeValue.value === "" ? "-" : payeeValue.value
+        }
+    }
+    component PayeeColumn: ColumnLayout {
+        id: payeeColumn
+        property string heading
+        property var payee: ({})
+        function lines(first, second) {
+            return [first || "", second || ""].filter(t => t !== "").join("\n");
+        }
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        spacing: 4
+        Accessible.role: Accessible.Grouping
+        Accessible.name: heading
+
+        AppText {
+            Layout.fillWidth: true
+            role: "titleMedium"
+            text: payeeColumn.heading
+        }
+        PayeeValue { label: "Alias"; value: payeeColumn.payee.alias || "" }
+        PayeeValue {
+            label: "Nazwa"
+            value: payeeColumn.lines(payeeColumn.payee.odbiorca, payeeColumn.payee.odbiorcaCd)
+        }
+        PayeeValue { label: "Konto"; value: payeeColumn.payee.konto || "" }
+        PayeeValue { label: "Kwota"; value: payeeColumn.payee.kwota || "" }
+        PayeeValue {
+            label: "Tytułem"
+            value: payeeColumn.lines(payeeColumn.payee.tytul, payeeColumn.payee.tytulCd)
+        }
+    }
+
+    // Asked before a new payee (or one renamed) takes the alias of another: "Anuluj" goes back
+    // to the sheet with everything typed, "Zastąp" writes over the other payee.
+    Dialog {
+        id: replaceDialog
+        objectName: "replacePayeeDialog"
+        parent: sheet.parent
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 560, 560)
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        title: form.replaceQuestion
+        onOpened: keepButton.forceActiveFocus()
+        onClosed: {
+            form.cancelReplace();
+            if (sheet.opened)
+                aliasField.forceActiveFocus();
+        }
+
+        background: Rectangle {
+            color: Theme.colors.surface
+            radius: 16
+            border.width: 1
+            border.color: Theme.colors.border
+        }
+        header: AppText {
+            objectName: "replaceQuestion"
+            padding: 24
+            bottomPadding: 8
+            role: "titleLarge"
+            wrapMode: Text.Wrap
+            text: replaceDialog.title
+            Accessible.role: Accessible.Heading
+        }
+        contentItem: RowLayout {
+            spacing: 24
+            PayeeColumn {
+                objectName: "existingPayeeColumn"
+                heading: "Teraz w książce"
+                payee: form.existingPayee
+            }
+            PayeeColumn {
+                objectName: "replacingPayeeColumn"
+                heading: "Po zastąpieniu"
+                payee: form.replacingPayee
+            }
+        }
+        footer: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            Button {
+                id: keepButton
+                objectName: "keepPayeeButton"
+                Layout.bottomMargin: 12
+                flat: true
+                text: "Anuluj"
+                font: Theme.fonts.inter(11, 500)
+                Material.foreground: Theme.colors.textSecondary
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: replaceDialog.close()
+            }
+            Button {
+                objectName: "replacePayeeButton"
+                Layout.bottomMargin: 12
+                Layout.rightMargin: 16
+                flat: true
+                text: "Zastąp"
+                font: Theme.fonts.inter(11, 500)
+                Material.foreground: Theme.colors.error
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: form.confirmReplace()
+            }
+        }
+    }
 
     contentItem: Item {
         // Beside the card is outside the sheet: a tap there dismisses it.

@@ -62,6 +62,7 @@ void PayeeFormController::setPayee(const QVariantMap& payee) {
     };
     m_aliasError.clear();
     m_kontoError.clear();
+    setPending(std::nullopt);
     emit payeeChanged();
     emit textsChanged();
     emit errorsChanged();
@@ -80,7 +81,61 @@ void PayeeFormController::setText(QString& field, const QString& text) {
         return;
     }
     field = text;
+    // A question about other texts no longer stands.
+    setPending(std::nullopt);
     emit textsChanged();
+}
+
+QString PayeeFormController::replaceQuestion() const {
+    if (!m_pending) {
+        return {};
+    }
+    return u"Odbiorca o aliasie %1 już istnieje — zastąpić?"_s.arg(m_pending->first.alias);
+}
+
+QVariantMap PayeeFormController::existingPayee() const {
+    return m_pending ? m_pending->first.toVariantMap() : QVariantMap();
+}
+
+QVariantMap PayeeFormController::replacingPayee() const {
+    return m_pending ? m_pending->second.toVariantMap() : QVariantMap();
+}
+
+std::optional<PayeeModel> PayeeFormController::otherPayeeUnder(const PayeeModel& payee) const {
+    if (m_notifier.isNull()) {
+        return std::nullopt;
+    }
+    if (editing() && m_payee.value(u"alias"_s).toString().trimmed().toUpper() == payee.alias) {
+        return std::nullopt;
+    }
+    for (const PayeeModel& stored : m_notifier->state()) {
+        if (stored.alias == payee.alias) {
+            return stored;
+        }
+    }
+    return std::nullopt;
+}
+
+void PayeeFormController::setPending(std::optional<std::pair<PayeeModel, PayeeModel>> pending) {
+    if (!pending && !m_pending) {
+        return;
+    }
+    m_pending = std::move(pending);
+    emit replaceChanged();
+}
+
+bool PayeeFormController::confirmReplace() {
+    if (!m_pending) {
+        return false;
+    }
+    m_replaceConfirmed = true;
+    const bool saved = save();
+    m_replaceConfirmed = false;
+    return saved;
+}
+
+void PayeeFormController::cancelReplace() {
+    setPending(std::nullopt);
 }
 
 QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
@@ -130,6 +185,13 @@ bool PayeeFormController::save() {
     if (m_notifier.isNull()) {
         return false;
     }
+    if (!m_replaceConfirmed) {
+        if (std::optional<PayeeModel> other = otherPayeeUnder(payee)) {
+            setPending(std::pair{*std::move(other), payee});
+            return false;
+        }
+    }
+    setPending(std::nullopt);
     try {
         m_notifier->save(payee);
     } catch (const Error& e) {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQmlIntegration>
+#include <optional>
+#include <utility>
 
 namespace kwitomat {
 
@@ -42,6 +44,13 @@ class PayeeFormController : public QObject {
     // The messages under the two checked fields, from the last save; empty when it passed.
     Q_PROPERTY(QString aliasError READ aliasError NOTIFY errorsChanged)
     Q_PROPERTY(QString kontoError READ kontoError NOTIFY errorsChanged)
+
+    // A save that would write over another payee of the same alias waits for the user: while
+    // it does, the question and both payees (maps of their seven texts, as stored) are set.
+    Q_PROPERTY(bool askingToReplace READ askingToReplace NOTIFY replaceChanged)
+    Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replaceChanged)
+    Q_PROPERTY(QVariantMap existingPayee READ existingPayee NOTIFY replaceChanged)
+    Q_PROPERTY(QVariantMap replacingPayee READ replacingPayee NOTIFY replaceChanged)
 
 public:
     static constexpr int kNotificationDurationMs = 4000;
@@ -84,20 +93,36 @@ public:
     const QString& aliasError() const { return m_aliasError; }
     const QString& kontoError() const { return m_kontoError; }
 
+    bool askingToReplace() const { return m_pending.has_value(); }
+    QString replaceQuestion() const;
+    QVariantMap existingPayee() const;
+    QVariantMap replacingPayee() const;
+
     // Runs both checks; when they pass, stores the record and asks for the sheet to close.
     // Returns whether the payee was stored. A failed write keeps the sheet open with its texts.
+    // A record whose alias belongs to another payee of the book is not stored: the controller
+    // asks (askingToReplace) and waits for confirmReplace or cancelReplace.
     Q_INVOKABLE bool save();
+    // The user agreed to write over the other payee: stores what is typed now.
+    Q_INVOKABLE bool confirmReplace();
+    // The user declined: nothing is stored and the texts stay as typed.
+    Q_INVOKABLE void cancelReplace();
 
 signals:
     void payeeNotifierChanged();
     void payeeChanged();
     void textsChanged();
     void errorsChanged();
+    void replaceChanged();
     void closeRequested();
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
     void setText(QString& field, const QString& text);
+    // The payee of the book that storing `payee` would write over without the user meaning
+    // to: one of the same alias, unless it is the very payee being edited.
+    std::optional<PayeeModel> otherPayeeUnder(const PayeeModel& payee) const;
+    void setPending(std::optional<std::pair<PayeeModel, PayeeModel>> pending);
 
     QPointer<PayeeNotifier> m_notifier;
     QVariantMap m_payee;
@@ -105,6 +130,9 @@ private:
     PayeeModel m_texts;
     QString m_aliasError;
     QString m_kontoError;
+    // While asking: the payee in the book and the record that would replace it.
+    std::optional<std::pair<PayeeModel, PayeeModel>> m_pending;
+    bool m_replaceConfirmed = false;
 };
 
 } // namespace kwitomat
