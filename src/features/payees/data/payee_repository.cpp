@@ -148,9 +148,9 @@ void PayeeRepository::Book::remove(const QString& alias) {
     const qsizetype at = *place;
     m_list.removeAt(at);
     m_places.erase(place);
-    for (auto it = m_places.begin(); it != m_places.end(); ++it) {
-        if (*it > at) {
-            --*it;
+    for (qsizetype& place : m_places) {
+        if (place > at) {
+            --place;
         }
     }
 }
