@@ -80,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"title of 201",
                        {.tytul2 = QString(201, u'x')},
                        {u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s}},
+        // Characters the print font lacks would leave empty cells: named, each once, after
+        // the other checks; every letter of a Polish list prints.
+        ValidationCase{"Chinese name",
+                       {.odbiorca = u"王伟 Wang 王"_s},
+                       {u"Odbiorca (linia 1): tych znaków nie da się wydrukować (brak ich w "
+                        u"czcionce wydruku): „王”, „伟”"_s}},
+        ValidationCase{"emoji and Arabic",
+                       {.odbiorcaCd = u"شركة"_s, .tytul1 = u"Czynsz 🏠"_s},
+                       {u"Odbiorca (linia 2): tych znaków nie da się wydrukować (brak ich w "
+                        u"czcionce wydruku): „ش”, „ر”, „ك”, „ة”"_s,
+                        u"Tytułem (linia 1): tych znaków nie da się wydrukować (brak ich w "
+                        u"czcionce wydruku): „🏠”"_s}},
+        ValidationCase{"an invisible format character",
+                       {.tytul2 = u"a\u200Bb"_s},
+                       {u"Tytułem (linia 2): tych znaków nie da się wydrukować (brak ich w "
+                        u"czcionce wydruku): U+200B"_s}},
+        ValidationCase{"every Polish letter",
+                       {.odbiorca = u"ZAŻÓŁĆ GĘŚLĄ JAŹŃ zażółć gęślą jaźń"_s,
+                        .odbiorcaCd = u"Müller & Dvořák, ul. 3 Maja 5/7; #12"_s,
+                        .tytul2 = u"Czynsz 03/2027 (lokal 4) - 100% \"x\" @ ! ? = +\t"_s},
+                       {}},
         ValidationCase{"huge name and account",
                        {.odbiorca = QString(100000, u'A'), .konto = QString(100000, u'1')},
                        {u"Niepoprawny numer konta (26 cyfr)"_s,
@@ -94,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST(PayerValidation, ReportsCharactersThePrintFontLacks) {
+    const auto checks = kwitomat::checkPayerTexts(u"Jan 王"_s, u"ul. Polna 1, Łódź"_s,
+                                                  u"PL 61 1090 1014 0000 0712 1981 2874"_s);
+    ASSERT_EQ(checks.size(), 1);
+    EXPECT_EQ(checks.first().field, u"nazwa"_s);
+    EXPECT_EQ(checks.first().message, u"Nazwa zleceniodawcy: tych znaków nie da się wydrukować "
+                                      u"(brak ich w czcionce wydruku): „王”"_s);
+}
 
 TEST(PayerValidation, ReportsEveryTooLongText) {
     EXPECT_EQ(kwitomat::validatePayerTexts(u"Jan"_s, QString(200, u'a'), kValidKonto),
@@ -124,6 +154,9 @@ TEST(FieldValidation, EachMessageNamesTheFieldItIsAbout) {
          {.odbiorcaCd = QString(201, u'x'), .tytul2 = QString(201, u'x')},
          {u"odbiorcaCd"_s, u"tytul2"_s}},
         {"long account", {.konto = QString(201, u'1')}, {u"konto"_s, u"konto"_s}},
+        {"characters the font lacks",
+         {.odbiorca = u"王"_s, .tytul2 = u"🏠"_s},
+         {u"odbiorca"_s, u"tytul2"_s}},
     };
     for (const Case& c : cases) {
         const auto checks = kwitomat::checkTransfer(validForm().copyWith(c.change), {});

@@ -107,6 +107,11 @@ double PdfFont::ascender() const {
 double PdfFont::descender() const {
     return double(d->descender) / d->upem;
 }
+bool PdfFont::hasGlyph(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(d->font, character, &glyph) != 0 && glyph != 0;
+}
+
 QByteArray PdfFont::postScriptName() const {
     return QByteArray::fromStdString(d->postScriptName);
 }

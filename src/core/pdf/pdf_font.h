@@ -18,6 +18,8 @@ public:
     [[nodiscard]] double ascender() const;
     [[nodiscard]] double descender() const;
     [[nodiscard]] QByteArray postScriptName() const;
+    // Whether the font maps the character to a glyph of its own (not the empty .notdef).
+    [[nodiscard]] bool hasGlyph(char32_t character) const;
 
 private:
     friend class FontSubset;

@@ -1,5 +1,6 @@
 #include "features/transfer/domain/transfer_validation.h"
 
+#include "core/pdf/print_font.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/text_limit.h"
 #include "features/transfer/domain/print_values.h"
@@ -81,6 +82,14 @@ QList<FieldMessage> checkTransfer(const TransferFormState& form,
     for (const auto& [field, label, text] : texts) {
         appendIfAny(messages, field, textLengthMessage(label, text));
     }
+    // The account, the currency and the amount are held to digits and Latin capitals above;
+    // the free texts may hold anything a keyboard or a file gives.
+    for (const auto& [field, label, text] : texts) {
+        if (field == u"odbiorca"_s || field == u"odbiorcaCd"_s || field == u"tytul1"_s ||
+            field == u"tytul2"_s) {
+            appendIfAny(messages, field, missingGlyphsMessage(label, text));
+        }
+    }
     return messages;
 }
 
@@ -97,6 +106,11 @@ QList<FieldMessage> checkPayerTexts(const QString& nazwa, const QString& adres,
         {u"konto"_s, u"Nr konta zleceniodawcy"_s, konto}};
     for (const auto& [field, label, text] : texts) {
         appendIfAny(messages, field, textLengthMessage(label, text));
+    }
+    for (const auto& [field, label, text] : texts) {
+        // The payer's account is printed as normalised, whatever it holds.
+        appendIfAny(messages, field,
+                    missingGlyphsMessage(label, field == u"konto"_s ? normalizeKonto(text) : text));
     }
     return messages;
 }

@@ -23,13 +23,15 @@ inline const QString kKwotaTooLargeMessage =
 
 // The checks made before a transfer may go to the preview. Every failing check adds its
 // message, in a fixed order; an empty list means the transfer may be printed.
-// The last checks are the lengths of the seven texts (kMaxTextLength).
+// Then come the lengths of the seven texts (kMaxTextLength), and last the characters of the
+// four free texts that the print font lacks (missingGlyphsMessage).
 QStringList validateTransfer(const TransferFormState& form, const TransferRepository& repository);
 // The same checks, each message with its field, in the same order.
 QList<FieldMessage> checkTransfer(const TransferFormState& form,
                                   const TransferRepository& repository);
 
-// The payer's texts printed with the transfer: a message for each that is too long.
+// The payer's texts printed with the transfer: a message for each that is too long, then for
+// each that holds characters the print font lacks.
 QStringList validatePayerTexts(const QString& nazwa, const QString& adres, const QString& konto);
 QList<FieldMessage> checkPayerTexts(const QString& nazwa, const QString& adres,
                                     const QString& konto);

@@ -1,5 +1,6 @@
 #include "features/transfer/presentation/preview_presenter.h"
 
+#include "core/pdf/print_font.h"
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/print_fit.h"
@@ -63,6 +64,22 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
             notes.byLabel.insert(row->second, note.text);
         } else {
             notes.others.append(note.label + u": "_s + note.text);
+        }
+    }
+    // A transfer reloaded from the history reaches the preview without the form's checks; what
+    // the print font lacks is said here as the form says it.
+    const std::pair<QString, QString> printed[] = {
+        {u"Odbiorca (linia 1)"_s, job.odbiorca},
+        {u"Odbiorca (linia 2)"_s, job.odbiorcaCd},
+        {u"Tytułem (linia 1)"_s, job.tytul1},
+        {u"Tytułem (linia 2)"_s, job.tytul2},
+        {u"Nazwa zleceniodawcy"_s, job.nazwa},
+        {u"Adres zleceniodawcy"_s, job.adres},
+        {u"Nr konta zleceniodawcy"_s, job.kontoZleceniodawcy},
+    };
+    for (const auto& [label, text] : printed) {
+        if (const QString message = missingGlyphsMessage(label, text); !message.isEmpty()) {
+            notes.others.append(message);
         }
     }
     return notes;
