@@ -9,8 +9,10 @@
 #include "core/utils/file_reader.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/kwota_slownie.h"
+#include "core/utils/text_encoding.h"
 #include "core/utils/whole_file.h"
 #include "features/transfer/domain/print_values.h"
+#include "features/transfer/domain/transfer_validation.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -39,7 +41,7 @@ const char* const kProgramHelp = R"(Użycie: kwitomat [POLECENIE] [ARGUMENTY]
 Bez polecenia otwiera okno programu.
 
 Polecenia:
-  render [PLIK|-] -o WYJŚCIE.pdf [--csv] [--no-qr] [--text-only]
+  render [PLIK|-] -o WYJŚCIE.pdf [--csv [--kodowanie KOD]] [--no-qr] [--text-only]
                                    zapisuje wypełniony blankiet przelewu (albo wiele
                                    blankietów, stronę na przelew) jako PDF
   print [PLIK|-] [-P DRUKARKA] [--copies N] [--text-only]
@@ -56,7 +58,8 @@ Polecenia:
 )";
 
 const char* const kRenderHelp =
-    R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--csv] [--no-qr] [--text-only]
+    R"(Użycie: kwitomat render [PLIK|-] -o WYJŚCIE.pdf [--csv [--kodowanie KOD]] [--no-qr]
+                       [--text-only]
 
 Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardowego wejścia)
 i zapisuje blankiet jako jednostronicowy PDF A4. Tablica JSON takich obiektów daje jeden PDF
@@ -70,6 +73,11 @@ ze stroną na każdy przelew, w tej samej kolejności.
                  nazwy kluczy jak niżej, każdy następny wiersz to jeden przelew; pusta komórka
                  przyjmuje wartość domyślną, liczba może mieć przecinek dziesiętny, a przełącznik
                  ma wartość true albo false
+  --kodowanie KOD
+                 kodowanie pliku CSV: utf-8, windows-1250 albo iso-8859-2. Bez tej opcji
+                 plik musi być w UTF-8 (z BOM albo bez); plik, który nim nie jest albo daje
+                 litery spoza polskiego alfabetu łacińskiego (jak "Ӣ" z "ÓŁ" zapisanych
+                 w Windows-1250), jest odrzucany z nazwą najpewniejszego kodowania
 
 Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   odbiorca, odbiorcaCd, konto, waluta ("PLN"), kwota, tytul1, tytul2   teksty
@@ -124,13 +132,16 @@ Kody wyjścia: 0 zapisano, 2 błędne dane lub nie udało się zapisać (wtedy n
 
 const char* const kSlownieHelp = R"(Użycie: kwitomat slownie KWOTA
 
-Wypisuje kwotę słownie, np. "kwitomat slownie 123,45".
+Wypisuje kwotę słownie, np. "kwitomat slownie 123,45". Kwota najwyżej 999999999,99 (tyle
+mieści blankiet); większa to błąd z kodem wyjścia 2.
 )";
 
 const char* const kIbanHelp = R"(Użycie: kwitomat iban NUMER
 
-Wypisuje numer konta pogrupowany po cztery znaki oraz ocenę jego postaci (26 cyfr, opcjonalnie
-"PL" na początku) i cyfr kontrolnych. Kod wyjścia 0 tylko wtedy, gdy oba są poprawne.
+Wypisuje numer konta pogrupowany po cztery znaki (numer z "PL" na początku jako
+"PL61 1090 1014 …", niezależnie od wielkości liter) oraz ocenę jego postaci (26 cyfr,
+opcjonalnie "PL" na początku) i cyfr kontrolnych. Kod wyjścia 0 tylko wtedy, gdy oba są
+poprawne.
 Numer ze spacjami podaj w cudzysłowie.
 )";
 
@@ -277,22 +288,66 @@ std::optional<PrintJob> readCheckedJob(const QString& inputPath, QStringList& pr
     return checkedJob(input);
 }
 
-int runRender(const QStringList& args) {
-    if (wantsHelp(args)) {
+QString encodingChoices() {
+    QStringList names;
+    for (const text_encoding::Encoding e : text_encoding::all()) {
+        names << text_encoding::optionName(e);
+    }
+    return names.join(u", "_s);
+}
+
+// Takes "--kodowanie NAME" (or "--kodowanie=NAME") out of the arguments. Returns the exit code
+// of a usage error, or nothing when the arguments are fine.
+std::optional<int> takeEncoding(QStringList& args,
+                                std::optional<text_encoding::Encoding>& encoding) {
+    const QString option = u"--kodowanie"_s;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString value;
+        if (args[i] == option) {
+            if (i + 1 >= args.size()) {
+                return fail(u"po --kodowanie podaj kodowanie: "_s + encodingChoices());
+            }
+            value = args.takeAt(i + 1);
+        } else if (args[i].startsWith(option + u'=')) {
+            value = args[i].mid(option.size() + 1);
+        } else {
+            continue;
+        }
+        args.removeAt(i--);
+        encoding = text_encoding::fromOptionName(value);
+        if (!encoding) {
+            return fail(u"nieznane kodowanie „%1” (znane: %2)"_s.arg(value, encodingChoices()));
+        }
+    }
+    return std::nullopt;
+}
+
+int runRender(const QStringList& arguments) {
+    if (wantsHelp(arguments)) {
         out(QString::fromUtf8(kRenderHelp));
         return 0;
+    }
+    QStringList args = arguments;
+    std::optional<text_encoding::Encoding> encoding;
+    if (const std::optional<int> code = takeEncoding(args, encoding)) {
+        return *code;
     }
     PageArgs page;
     if (const std::optional<int> code =
             readPageArgs(args, u"render"_s, {u"--no-qr"_s, u"--text-only"_s, u"--csv"_s}, page)) {
         return *code;
     }
+    const bool csv = page.flags.contains(u"--csv"_s);
+    if (encoding && !csv) {
+        // JSON is UTF-8 by its own definition.
+        return fail(u"--kodowanie dotyczy tylko pliku CSV (--csv)"_s);
+    }
 
     try {
         const std::string bytes = readAll(page.inputPath.isEmpty() ? u"-"_s : page.inputPath);
-        const std::vector<RenderInput> batch = page.flags.contains(u"--csv"_s)
-                                                   ? readRenderCsv(QByteArray::fromStdString(bytes))
-                                                   : readRenderBatch(bytes);
+        const std::vector<RenderInput> batch =
+            csv ? readRenderCsv(QByteArray::fromStdString(bytes), encoding)
+                : readRenderBatch(bytes);
         // Every transfer is checked before any page is made, so a fault anywhere leaves no file.
         QStringList problems;
         for (const RenderInput& input : batch) {
@@ -317,6 +372,10 @@ int runRender(const QStringList& args) {
             job.textOnly = page.flags.contains(u"--text-only"_s);
         }
         writeOutput(page.outputPath, PdfGenerator().generate(jobs));
+    } catch (const text_encoding::UnsureEncoding& e) {
+        return fail(e.text() + u"; podaj kodowanie: --kodowanie "_s +
+                    text_encoding::optionName(e.likely()) + u" (znane: "_s + encodingChoices() +
+                    u')');
     } catch (const Error& e) {
         return fail(e.text());
     }
@@ -430,11 +489,32 @@ int runSlownie(const QStringList& args) {
     if (!amount || amount->negative) {
         return fail(u"„%1” nie jest kwotą (np. 123,45)"_s.arg(args.front()));
     }
-    if (!amount->grosze) {
-        return fail(u"kwota „%1” jest za duża, by ją zapisać słownie"_s.arg(args.front()));
+    // The same limit as the form and "render": words for an amount no form can carry would
+    // only mislead, and the rounding to grosze is checked, so 999999999,995 is past it too.
+    if (checkAmount(args.front()) == AmountCheck::TooLarge) {
+        return fail(kKwotaTooLargeMessage);
     }
     out(kwotaSlownie(args.front()) + u'\n');
     return 0;
+}
+
+// Grouped by four as the help says, a leading "PL" (any case) kept in front as "PL": the
+// form's own grouping leaves a number with the prefix as typed, which a reader of this
+// command's output would take for a fault.
+QString groupedKonto(const QString& number) {
+    if (!IbanValidator::validate(number)) {
+        return IbanValidator::format(number);
+    }
+    const QString digits = normalizeKonto(number);
+    if (digits.size() == IbanValidator::withoutWhitespace(number).size()) {
+        return IbanValidator::format(digits);
+    }
+    const QString withPrefix = u"PL"_s + digits;
+    QStringList groups;
+    for (qsizetype at = 0; at < withPrefix.size(); at += 4) {
+        groups << withPrefix.mid(at, 4);
+    }
+    return groups.join(u' ');
 }
 
 int runIban(const QStringList& args) {
@@ -449,7 +529,7 @@ int runIban(const QStringList& args) {
     const QString number = args.join(u' ');
     const bool shapeOk = IbanValidator::validate(number);
     const bool digitsOk = shapeOk && IbanValidator::checkMod97(normalizeKonto(number));
-    out(IbanValidator::format(number) + u'\n');
+    out(groupedKonto(number) + u'\n');
     out(u"postać: "_s + (shapeOk ? u"poprawna"_s : u"niepoprawna (26 cyfr, opcjonalnie PL)"_s) +
         u'\n');
     out(u"cyfry kontrolne: "_s +

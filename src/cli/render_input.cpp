@@ -13,6 +13,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace kwitomat::cli {
@@ -135,10 +136,92 @@ nlohmann::json cellValue(const QString& key, const QString& cell) {
     return cell.toStdString();
 }
 
+// Finds a name given twice in one object, which the parsed document no longer shows: the
+// library keeps the last value without a word.
+class DuplicateKeyFinder : public nlohmann::json::json_sax_t {
+public:
+    // The first name found twice, and the element of a top-level array it is in (from 1; 0
+    // outside an array).
+    std::optional<std::pair<std::string, std::size_t>> found;
+
+    bool null() override { return value(); }
+    bool boolean(bool /*val*/) override { return value(); }
+    bool number_integer(number_integer_t /*val*/) override { return value(); }
+    bool number_unsigned(number_unsigned_t /*val*/) override { return value(); }
+    bool number_float(number_float_t /*val*/, const string_t& /*s*/) override { return value(); }
+    bool string(string_t& /*val*/) override { return value(); }
+    bool binary(binary_t& /*val*/) override { return value(); }
+    bool start_object(std::size_t /*elements*/) override {
+        value();
+        m_frames.emplace_back(true);
+        return true;
+    }
+    bool end_object() override {
+        m_frames.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override {
+        value();
+        m_frames.emplace_back(false);
+        return true;
+    }
+    bool end_array() override {
+        m_frames.pop_back();
+        return true;
+    }
+    bool key(string_t& val) override {
+        if (!m_frames.back().names.insert(val).second) {
+            found.emplace(val, m_topArray ? m_element : 0);
+            return false; // stops the parse: one duplicate is enough to refuse the job
+        }
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
+                     const nlohmann::json::exception& /*ex*/) override {
+        return false;
+    }
+
+private:
+    struct Frame {
+        explicit Frame(bool isObject) : object(isObject) {}
+        bool object;
+        std::unordered_set<std::string> names;
+    };
+
+    // Counts the elements of a top-level array as they begin.
+    bool value() {
+        if (m_frames.empty()) {
+            m_topArray = false;
+        } else if (m_frames.size() == 1 && !m_frames.front().object) {
+            m_topArray = true;
+            ++m_element;
+        }
+        return true;
+    }
+
+    std::vector<Frame> m_frames;
+    bool m_topArray = false;
+    std::size_t m_element = 0;
+};
+
+// The document, refused when an object in it names a key twice. The text has parsed already,
+// so the second pass only looks for names.
+nlohmann::json parseWithoutDuplicates(std::string_view bytes) {
+    nlohmann::json doc = json::parse(bytes);
+    DuplicateKeyFinder finder;
+    nlohmann::json::sax_parse(bytes.begin(), bytes.end(), &finder);
+    if (finder.found) {
+        const auto& [name, element] = *finder.found;
+        const QString message = u"klucz \""_s + QString::fromStdString(name) + u"\" powtarza się"_s;
+        throw Error(element == 0 ? message : u"element %1: "_s.arg(element) + message);
+    }
+    return doc;
+}
+
 } // namespace
 
 RenderInput readRenderInput(std::string_view bytes) {
-    const nlohmann::json doc = json::parse(bytes);
+    const nlohmann::json doc = parseWithoutDuplicates(bytes);
     if (!doc.is_object()) {
         throw Error(u"dane muszą być obiektem JSON"_s);
     }
@@ -146,7 +229,7 @@ RenderInput readRenderInput(std::string_view bytes) {
 }
 
 std::vector<RenderInput> readRenderBatch(std::string_view bytes) {
-    const nlohmann::json doc = json::parse(bytes);
+    const nlohmann::json doc = parseWithoutDuplicates(bytes);
     if (doc.is_object()) {
         return {readObject(doc)};
     }
@@ -167,8 +250,9 @@ std::vector<RenderInput> readRenderBatch(std::string_view bytes) {
     return batch;
 }
 
-std::vector<RenderInput> readRenderCsv(const QByteArray& bytes) {
-    const csv::Table table = csv::read(bytes);
+std::vector<RenderInput> readRenderCsv(const QByteArray& bytes,
+                                       std::optional<text_encoding::Encoding> encoding) {
+    const csv::Table table = csv::read(bytes, encoding);
     QList<csv::Record> records;
     for (const csv::Record& record : table.records) {
         if (!record.isBlank()) {
@@ -180,7 +264,12 @@ std::vector<RenderInput> readRenderCsv(const QByteArray& bytes) {
     }
     const csv::Record& header = records.constFirst();
     QStringList keys;
-    for (const QString& title : header.fields) {
+    // A trailing separator, as the rows may have one.
+    QStringList titles = header.fields;
+    while (!titles.isEmpty() && titles.constLast().trimmed().isEmpty()) {
+        titles.removeLast();
+    }
+    for (const QString& title : std::as_const(titles)) {
         const QString key = title.trimmed();
         if (keys.contains(key)) {
             throw Error(u"wiersz %1: kolumna „%2” powtarza się"_s.arg(header.line).arg(key));

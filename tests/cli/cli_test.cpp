@@ -3,6 +3,7 @@
 #include "support/amount_rule_cases.h"
 #include "support/cli_run.h"
 #include "support/fifo.h"
+#include "support/legacy_text.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <sys/stat.h>
@@ -31,11 +33,12 @@ const QByteArray kValidTransfer = R"({
   "nazwa": "Jan Kowalski", "adres": "ul. Polna 1, Łódź", "wplata_gotowkowa": true, "font_size": 11
 })";
 
-// The valid transfer with further members.
+// The valid transfer with further members; a member it has already takes the new value (a
+// key given twice is refused).
 QByteArray withKeys(const QByteArray& members) {
-    QByteArray text = kValidTransfer.trimmed();
-    text.chop(1);
-    return text + ", " + members + "}";
+    nlohmann::json transfer = nlohmann::json::parse(kValidTransfer.toStdString());
+    transfer.update(nlohmann::json::parse("{" + members.toStdString() + "}"));
+    return QByteArray::fromStdString(transfer.dump());
 }
 
 } // namespace
@@ -513,7 +516,43 @@ TEST(CliRenderBatch, AFaultNamesItsElementOrLineAndWritesNothing) {
         {"csv: not UTF-8",
          {u"--csv"_s},
          csvHeader + "\xA3\xF3\xE6;\n",
-         u"nie jest tekstem UTF-8"_s},
+         u"kwitomat: nie wiadomo, w jakim kodowaniu jest plik: jako UTF-8 nie daje samych "
+         u"liter polskiego alfabetu łacińskiego; najpewniej to Windows-1250; podaj kodowanie: "
+         u"--kodowanie windows-1250 (znane: utf-8, windows-1250, iso-8859-2)\n"_s},
+        {"csv: UTF-8 in another script asks too, naming UTF-8",
+         {u"--csv"_s},
+         "odbiorca;konto;kwota;tytul1\n王伟 Wang;61109010140000071219812874;1;t\n",
+         u"najpewniej to UTF-8; podaj kodowanie: --kodowanie utf-8 "_s},
+        {"csv: an encoding the file is not in",
+         {u"--csv"_s, u"--kodowanie"_s, u"utf-8"_s},
+         csvHeader + "\xA3\xF3\xE6;\n",
+         u"kwitomat: plik nie jest tekstem w kodowaniu UTF-8\n"_s},
+        {"csv: an encoding there is no such",
+         {u"--csv"_s, u"--kodowanie=cp852"_s},
+         csvHeader + csvGood,
+         u"kwitomat: nieznane kodowanie „cp852” (znane: utf-8, windows-1250, iso-8859-2)\n"_s},
+        {"json: an encoding is for CSV alone",
+         {u"--kodowanie"_s, u"utf-8"_s},
+         good,
+         u"kwitomat: --kodowanie dotyczy tylko pliku CSV (--csv)\n"_s},
+        {"json: a key given twice",
+         {},
+         R"({"odbiorca": "A", "konto": "61109010140000071219812874", "kwota": "1,00",
+             "tytul1": "t", "kwota": "9999,99"})",
+         u"kwitomat: klucz \"kwota\" powtarza się\n"_s},
+        {"json: a key given twice in an element",
+         {},
+         "[" + good + R"(, {"odbiorca": "B", "odbiorca": "C"}])",
+         u"kwitomat: element 2: klucz \"odbiorca\" powtarza się\n"_s},
+        {"csv: an empty column in the middle of the header",
+         {u"--csv"_s},
+         "odbiorca;;kwota\nA;;1\n",
+         u"kwitomat: wiersz 1: nieznana kolumna „”\n"_s},
+        {"csv: characters the print font lacks",
+         {u"--csv"_s, u"--kodowanie"_s, u"utf-8"_s},
+         "odbiorca;konto;kwota;tytul1\n王伟 Wang;61109010140000071219812874;1;t\n",
+         u"wiersz 2: Odbiorca (linia 1): tych znaków nie da się wydrukować (brak ich w czcionce "
+         u"wydruku): „王”, „伟”\n"_s},
     };
     for (const BatchRejectCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -524,6 +563,101 @@ TEST(CliRenderBatch, AFaultNamesItsElementOrLineAndWritesNothing) {
         EXPECT_TRUE(r.err.contains(c.expectedError)) << r.err.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                   QStringList{});
+    }
+}
+
+// A spreadsheet saved in a legacy encoding prints its own letters once the encoding is named,
+// and is refused without it, even where its bytes pass for UTF-8; a header after blank lines,
+// or ending in a separator, reads like any other.
+TEST(CliRenderCsv, EveryEncodingAndHeaderShapePrintsTheLettersOfTheFile) {
+    using kwitomat::testing::legacyBytes;
+    const QString capitals = u"odbiorca;konto;kwota;tytul1\r\n"
+                             u"SPÓŁDZIELNIA PRÓŻNIA;61109010140000071219812874;5,00;MĘŻYK\r\n"_s;
+    const QString mixed = u"odbiorca;konto;kwota;tytul1\r\n"
+                          u"Świetlik Źródło;61109010140000071219812874;5,00;Mężyk ą\r\n"_s;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString option; // empty: without --kodowanie, which refuses legacy files
+        QString printed;
+    };
+    const QString capitalsPrinted = u"SPÓŁDZIELNIAPRÓŻNIA61109010140000071219812874"_s;
+    const QString mixedPrinted = u"ŚwietlikŹródło61109010140000071219812874"_s;
+    const Case cases[] = {
+        {"capitals in Windows-1250", legacyBytes(capitals, "WINDOWS-1250"), u"windows-1250"_s,
+         capitalsPrinted},
+        {"capitals in ISO-8859-2", legacyBytes(capitals, "ISO-8859-2"), u"iso-8859-2"_s,
+         capitalsPrinted},
+        {"mixed case in Windows-1250", legacyBytes(mixed, "WINDOWS-1250"), u"windows-1250"_s,
+         mixedPrinted},
+        {"mixed case in ISO-8859-2", legacyBytes(mixed, "ISO-8859-2"), u"iso-8859-2"_s,
+         mixedPrinted},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + capitals.toUtf8(), {}, capitalsPrinted},
+        {"UTF-8 without one", mixed.toUtf8(), {}, mixedPrinted},
+        {"UTF-8 named", mixed.toUtf8(), u"utf-8"_s, mixedPrinted},
+        {"blank lines before a comma header",
+         "\n\r\n"
+         "odbiorca,konto,kwota,tytul1\n"
+         "Świetlik Źródło,61109010140000071219812874,\"5,00\",Mężyk\n",
+         {},
+         mixedPrinted},
+        {"a separator after the header's last column",
+         "odbiorca;konto;kwota;tytul1;\n"
+         "Świetlik Źródło;61109010140000071219812874;5,00;Mężyk;\n",
+         {},
+         mixedPrinted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"w.pdf"_s);
+        const QString in = dir.filePath(u"w.csv"_s);
+        QFile file(in);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        if (!c.option.isEmpty() && c.option != u"utf-8"_s) {
+            const CliRun refused = runKwitomat({u"render"_s, u"--csv"_s, in, u"-o"_s, out});
+            EXPECT_EQ(refused.exitCode, 2);
+            EXPECT_TRUE(refused.err.contains(u"--kodowanie "_s)) << refused.err.toStdString();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+        QStringList args{u"render"_s, u"--csv"_s, in, u"-o"_s, out};
+        if (!c.option.isEmpty()) {
+            args << u"--kodowanie"_s << c.option;
+        }
+        const CliRun r = runKwitomat(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        pdftest::ParsedPdf parsed(readFile(out));
+        const QString text = pageText(parsed, 0);
+        EXPECT_TRUE(text.contains(c.printed)) << text.toStdString();
+    }
+}
+
+// A character the print font lacks would leave its cell empty while the payment code still
+// carried it: the job is refused with the characters named, whichever text holds them.
+TEST(CliRender, RefusesCharactersThePrintFontLacks) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {R"("odbiorca": "王伟 Wang")",
+         u"Odbiorca (linia 1): tych znaków nie da się wydrukować (brak ich w czcionce wydruku): "
+         u"„王”, „伟”"_s},
+        {R"("tytul2": "Czynsz 🏠🏠")",
+         u"Tytułem (linia 2): tych znaków nie da się wydrukować (brak ich w czcionce wydruku): "
+         u"„🏠”"_s},
+        {R"("odbiorcaCd": "شركة Kowalski")", u"Odbiorca (linia 2): "_s},
+        {R"("adres": "ul. Polna\u00071")",
+         u"Adres zleceniodawcy: tych znaków nie da się wydrukować (brak ich w czcionce "
+         u"wydruku): U+0007"_s},
+    };
+    for (const auto& [member, message] : cases) {
+        SCOPED_TRACE(member.toStdString());
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"x.pdf"_s);
+        const CliRun r = runKwitomat({u"render"_s, u"-o"_s, out}, withKeys(member));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(message)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(u'\n'), 1) << "one message: " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
     }
 }
 
@@ -601,18 +735,40 @@ TEST(CliSlownie, RefusesWhatIsNotAnAmount) {
         EXPECT_EQ(r.out, QString());
         EXPECT_EQ(r.err, u"kwitomat: „%1” nie jest kwotą (np. 123,45)\n"_s.arg(text));
     }
-    const CliRun huge = runKwitomat({u"slownie"_s, u"1e999"_s});
-    EXPECT_EQ(huge.exitCode, 2);
-    EXPECT_EQ(huge.out, QString());
-    EXPECT_EQ(huge.err, u"kwitomat: kwota „1e999” jest za duża, by ją zapisać słownie\n"_s);
 }
 
-// An amount whose grosze do not fit 64 bits has no words; the command says so instead of
-// printing the zero the form's preview falls back to.
+// The words stop where the form does: what no form can carry is refused as the form refuses
+// it, however it is written, and rounding to grosze cannot carry an amount past the limit.
+TEST(CliSlownie, StopsAtTheFormsLimit) {
+    const std::pair<QString, QString> within[] = {
+        {u"999999999,99"_s, u"dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset "
+                            u"dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt "
+                            u"dziewięć złotych dziewięćdziesiąt dziewięć groszy\n"_s},
+        {u"999999999,994"_s, u"dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset "
+                             u"dziewięćdziesiąt dziewięć tysięcy dziewięćset dziewięćdziesiąt "
+                             u"dziewięć złotych dziewięćdziesiąt dziewięć groszy\n"_s},
+    };
+    for (const auto& [amount, words] : within) {
+        const CliRun r = runKwitomat({u"slownie"_s, amount});
+        EXPECT_EQ(r.exitCode, 0) << amount.toStdString();
+        EXPECT_EQ(r.out, words);
+    }
+    for (const QString& amount :
+         {u"999999999,995"_s, u"1000000000"_s, u"1234567890123,45"_s, u"1e9"_s, u"1e999"_s}) {
+        const CliRun r = runKwitomat({u"slownie"_s, amount});
+        EXPECT_EQ(r.exitCode, 2) << amount.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err,
+                  u"kwitomat: Kwota nie mieści się na blankiecie (najwyżej 999999999,99)\n"_s);
+    }
+}
+
+// An amount past the form's limit has no words here; the command says so instead of printing
+// words for what the form refuses.
 TEST(CliSlownie, RoundsLikeTheFormAndThePreview) {
     for (const kwitomat::fixtures::AmountRuleCase& c : kwitomat::fixtures::amountRuleCases()) {
         const CliRun r = runKwitomat({u"slownie"_s, c.typed});
-        if (kwitomat::readAmount(c.typed)->grosze) {
+        if (kwitomat::checkAmount(c.typed) != kwitomat::AmountCheck::TooLarge) {
             EXPECT_EQ(r.out, c.words + u'\n') << c.typed.toStdString();
         } else {
             EXPECT_EQ(r.exitCode, 2) << c.typed.toStdString();
@@ -625,6 +781,21 @@ TEST(CliIban, GroupsAndJudgesTheNumber) {
     EXPECT_EQ(ok.exitCode, 0);
     EXPECT_TRUE(ok.out.contains(u"postać: poprawna"_s));
     EXPECT_TRUE(ok.out.contains(u"cyfry kontrolne: poprawne"_s));
+
+    // Grouped by four as the help says, with or without the country prefix in any case.
+    const std::pair<QStringList, QString> grouped[] = {
+        {{u"PL61 1090 1014 0000 0712 1981 2874"_s}, u"PL61 1090 1014 0000 0712 1981 2874\n"_s},
+        {{u"PL61109010140000071219812874"_s}, u"PL61 1090 1014 0000 0712 1981 2874\n"_s},
+        {{u"pl61109010140000071219812874"_s}, u"PL61 1090 1014 0000 0712 1981 2874\n"_s},
+        {{u"61109010140000071219812874"_s}, u"6110 9010 1400 0007 1219 8128 74\n"_s},
+        {{u" 6110 9010 14000007 12198128 74 "_s}, u"6110 9010 1400 0007 1219 8128 74\n"_s},
+    };
+    for (const auto& [args, line] : grouped) {
+        const CliRun r = runKwitomat(QStringList{u"iban"_s} + args);
+        EXPECT_EQ(r.exitCode, 0) << args.join(u' ').toStdString();
+        EXPECT_TRUE(r.out.startsWith(line)) << r.out.toStdString();
+    }
+    EXPECT_TRUE(runKwitomat({u"iban"_s, u"--help"_s}).out.contains(u"PL61 1090 1014 …"_s));
 
     CliRun split = runKwitomat({u"iban"_s, u"6110"_s, u"9010140000071219812874"_s});
     EXPECT_EQ(split.exitCode, 0);

@@ -140,6 +140,15 @@ public:
                file.write(text.toUtf8()) == text.toUtf8().size();
     }
 
+    // The same for a file that is not UTF-8: each character of the text is one byte (0 to 255),
+    // so a test writes a Windows-1250 file as "\u00d3\u00a3" for the bytes of "ÓŁ".
+    Q_INVOKABLE bool writeDocumentBytes(const QString& name, const QString& bytes) const {
+        QFile file(documentsDir() + u'/' + name);
+        const QByteArray raw = bytes.toLatin1();
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               file.write(raw) == raw.size();
+    }
+
     // Puts history entries (stored texts, newest first) into the store as earlier runs would
     // have; the history list follows at once. Texts that are not JSON objects are read as
     // "data|odbiorca|konto|kwota", the same as when they are read back.

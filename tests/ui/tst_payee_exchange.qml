@@ -107,6 +107,65 @@ Item {
             tryVerify(() => page.list.count === 2);
         }
 
+        // A Windows-1250 spreadsheet of capitals passes for UTF-8 and would import Cyrillic; the
+        // dialog asks for the encoding, showing the first rows in each, before any plan.
+        function test_aLegacyEncodedFileAsksWhichEncodingItIsIn() {
+            const page = openPage();
+            const before = TestSupport.readDocument("baza_adresowa.json");
+            // "alias;odbiorca" / "SM;SPÓŁDZIELNIA MIESZKANIOWA" in Windows-1250 bytes
+            verify(TestSupport.writeDocumentBytes("cp1250.csv",
+                "alias;odbiorca\r\nSM;SP\u00d3\u00a3DZIELNIA MIESZKANIOWA\r\n"));
+            page.bookMenu.previewImport(fileUrl("cp1250.csv"));
+            const dialog = page.bookMenu.importDialog;
+            tryVerify(() => dialog.opened);
+            const exchange = page.bookMenu.exchange;
+            verify(exchange.encodingQuestion);
+            verify(!byName(dialog.footer, "confirmImportButton").enabled);
+            verify(texts(dialog.contentItem).indexOf("W jakim kodowaniu jest plik?") >= 0);
+            const choices = byName(dialog.contentItem, "importEncodings");
+            compare(choices.count, 3);
+            const seen = [];
+            for (let i = 0; i < choices.count; ++i) {
+                const choice = choices.itemAt(i);
+                verify(choice.visible && choice.enabled, choice.text);
+                seen.push(choice.text + ": " + byName(choice, "encodingPreview").text);
+            }
+            compare(seen, ["UTF-8: alias;odbiorca\nSM;SP\u04e3DZIELNIA MIESZKANIOWA",
+                           "Windows-1250 (najpewniej): alias;odbiorca\nSM;SPÓŁDZIELNIA MIESZKANIOWA",
+                           "ISO-8859-2: alias;odbiorca\nSM;SPÓŁDZIELNIA MIESZKANIOWA"]);
+
+            tap(byName(dialog.contentItem, "encoding_windows-1250"));
+            tryVerify(() => !exchange.encodingQuestion);
+            compare(byName(dialog, "importSummary").text, "Nowi: 1 · Zastąpieni: 0 · Bez zmian: 0");
+            compare(byName(dialog, "importSource").text, "cp1250.csv · kodowanie Windows-1250");
+            verify(texts(dialog.contentItem).indexOf("SPÓŁDZIELNIA MIESZKANIOWA") >= 0);
+            compare(TestSupport.readDocument("baza_adresowa.json"), before, "nothing written yet");
+            tap(byName(dialog.footer, "confirmImportButton"));
+            tryVerify(() => !dialog.visible);
+            compare(PayeeState.payees.map(p => p.alias + "=" + p.odbiorca),
+                    ["CZYNSZ=Spółdzielnia", "SM=SPÓŁDZIELNIA MIESZKANIOWA"]);
+        }
+
+        // A row the form would refuse later (wrong check digits, an amount past the form) is
+        // listed with its reason, and nothing of the file is imported.
+        function test_rowsTheFormWouldRefuseAreListed() {
+            const page = openPage();
+            const before = TestSupport.readDocument("baza_adresowa.json");
+            const dialog = preview(page, "konta.csv",
+                                   "alias;konto;kwota\nDOBRY;61109010140000071219812874;5\n"
+                                   + "ZLY;12 1020 1026 0000 0002 0000 0000;5\nDUZO;;1000000000\n");
+            compare(page.bookMenu.exchange.problems,
+                    ["wiersz 3: Cyfra kontrolna IBAN jest niepoprawna",
+                     "wiersz 4: Kwota nie mieści się na blankiecie (najwyżej 999999999,99)"]);
+            const shown = texts(dialog.contentItem);
+            verify(shown.indexOf("Błędy w pliku") >= 0, shown);
+            verify(shown.indexOf("wiersz 3: Cyfra kontrolna IBAN jest niepoprawna") >= 0, shown);
+            verify(!byName(dialog.footer, "confirmImportButton").enabled);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !dialog.visible);
+            compare(TestSupport.readDocument("baza_adresowa.json"), before);
+        }
+
         function test_cancelAndBadFilesLeaveTheBookAsItWas() {
             const page = openPage();
             const before = TestSupport.readDocument("baza_adresowa.json");

@@ -2,7 +2,7 @@
 
 #include "core/utils/error.h"
 
-#include <QStringDecoder>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,19 +23,51 @@ qsizetype skipLineBreak(const QString& text, qsizetype at) {
     return at + 1;
 }
 
+bool isFormulaStart(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || isLineBreak(c);
+}
+
+// The apostrophes at the start of the field, and whether a formula character follows them.
+bool startsLikeFormulaAfter(const QString& field, qsizetype apostrophes) {
+    return field.size() > apostrophes && isFormulaStart(field.at(apostrophes));
+}
+
+qsizetype leadingApostrophes(const QString& field) {
+    qsizetype n = 0;
+    while (n < field.size() && field.at(n) == u'\'') {
+        ++n;
+    }
+    return n;
+}
+
+bool isPlainNegativeNumber(const QString& field) {
+    static const QRegularExpression number(u"^-\\d+([.,]\\d+)?$"_s);
+    return number.match(field).hasMatch();
+}
+
+// From the header line: blank lines and lines of bare separators (a blank spreadsheet row)
+// before it say nothing about the separator.
 QChar detectSeparator(const QString& text) {
     qsizetype commas = 0;
     qsizetype semicolons = 0;
+    bool content = false;
     bool quoted = false;
     for (const QChar c : text) {
         if (c == u'"') {
             quoted = !quoted;
+            content = true;
         } else if (!quoted && isLineBreak(c)) {
-            break;
+            if (content) {
+                break;
+            }
+            commas = 0;
+            semicolons = 0;
         } else if (!quoted && c == u',') {
             ++commas;
         } else if (!quoted && c == u';') {
             ++semicolons;
+        } else if (!c.isSpace()) {
+            content = true;
         }
     }
     return commas > semicolons ? u',' : u';';
@@ -150,15 +182,23 @@ bool Record::isBlank() const {
                        [](const QString& f) { return f.isEmpty(); });
 }
 
-Table read(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        throw Error(u"plik nie jest tekstem UTF-8 (w arkuszu zapisz go jako „CSV UTF-8”)"_s);
+QString guardFormula(const QString& field) {
+    if (!startsLikeFormulaAfter(field, leadingApostrophes(field)) || isPlainNegativeNumber(field)) {
+        return field;
     }
-    if (text.startsWith(QChar::ByteOrderMark)) {
-        text.remove(0, 1);
+    return u'\'' + field;
+}
+
+QString unguardFormula(const QString& field) {
+    const qsizetype apostrophes = leadingApostrophes(field);
+    if (apostrophes == 0 || !startsLikeFormulaAfter(field, apostrophes)) {
+        return field;
     }
+    return field.mid(1);
+}
+
+Table read(const QByteArray& bytes, std::optional<text_encoding::Encoding> encoding) {
+    const QString text = text_encoding::decodeText(bytes, encoding);
     Table table;
     table.separator = detectSeparator(text);
     table.records = Reader(text, table.separator).records();
@@ -175,7 +215,7 @@ QByteArray write(const QList<QStringList>& rows, QChar separator, bool byteOrder
             if (i > 0) {
                 text.append(separator);
             }
-            const QString& field = row.at(i);
+            const QString field = guardFormula(row.at(i));
             if (needsQuotes(field, separator)) {
                 text.append(u'"');
                 text.append(QString(field).replace(u'"', u"\"\""_s));

@@ -43,8 +43,8 @@ QByteArray write(const QList<PayeeModel>& book) {
     return csv::write(rows, u';', true);
 }
 
-QList<Row> read(const QByteArray& bytes) {
-    const csv::Table table = csv::read(bytes);
+QList<Row> read(const QByteArray& bytes, std::optional<text_encoding::Encoding> encoding) {
+    const csv::Table table = csv::read(bytes, encoding);
     qsizetype headerAt = 0;
     while (headerAt < table.records.size() && table.records.at(headerAt).isBlank()) {
         ++headerAt;
@@ -57,7 +57,11 @@ QList<Row> read(const QByteArray& bytes) {
     const QStringList known = columns();
     // For every column of the file, the member it fills.
     QList<Member> memberOf;
-    for (const QString& title : header.fields) {
+    QStringList titles = header.fields;
+    while (!titles.isEmpty() && titles.constLast().trimmed().isEmpty()) {
+        titles.removeLast();
+    }
+    for (const QString& title : std::as_const(titles)) {
         const QString name = title.trimmed();
         qsizetype index = -1;
         for (qsizetype k = 0; k < known.size(); ++k) {
@@ -99,7 +103,7 @@ QList<Row> read(const QByteArray& bytes) {
             continue;
         }
         for (qsizetype f = 0; f < memberOf.size() && f < record.fields.size(); ++f) {
-            row.payee.*memberOf.at(f) = record.fields.at(f);
+            row.payee.*memberOf.at(f) = csv::unguardFormula(record.fields.at(f));
         }
         out.append(row);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/utils/text_encoding.h"
 #include "features/payees/data/payee_model.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 // The payee book as a spreadsheet: a header row naming the columns, then one payee a row.
 // Written as UTF-8 with a byte-order mark, ";" between fields and CRLF line ends, which common
@@ -25,9 +27,14 @@ struct Row {
 };
 
 // Columns may come in any order and any letter case; the alias column is required, a missing
-// other column leaves its member empty. Blank rows are skipped. The texts are taken as they
-// stand: checking and normalising them is the importer's.
-// Throws kwitomat::Error for a file that cannot be read as such a table at all.
-QList<Row> read(const QByteArray& bytes);
+// other column leaves its member empty. Blank rows are skipped, and so are empty titles after
+// the last column (a trailing separator). The texts are taken as they stand, but for the
+// apostrophe write() puts before a cell a spreadsheet would run as a formula: checking and
+// normalising them is the importer's.
+// Throws kwitomat::Error for a file that cannot be read as such a table at all, and
+// text_encoding::UnsureEncoding (see csv::read) when no encoding is given and the file may be
+// in a legacy one.
+QList<Row> read(const QByteArray& bytes,
+                std::optional<text_encoding::Encoding> encoding = std::nullopt);
 
 } // namespace kwitomat::payee_csv

@@ -46,7 +46,9 @@ Dialog {
             Layout.fillWidth: true
             role: "labelSmall"
             elide: Text.ElideMiddle
-            text: dialog.exchange.sourceName
+            text: dialog.exchange.chosenEncoding === "" ? dialog.exchange.sourceName
+                  : dialog.exchange.sourceName + " · kodowanie " + dialog.exchange.chosenEncoding
+            textFormat: Text.PlainText
         }
     }
 
@@ -107,6 +109,57 @@ Dialog {
                 role: "bodyLarge"
                 wrapMode: Text.Wrap
                 text: dialog.exchange.summary
+            }
+
+            SectionTitle {
+                visible: dialog.exchange.encodingQuestion
+                text: "W jakim kodowaniu jest plik?"
+            }
+            Repeater {
+                objectName: "importEncodings"
+                model: dialog.exchange.encodingChoices
+                delegate: ItemDelegate {
+                    id: choice
+                    required property var modelData
+                    objectName: "encoding_" + modelData.code
+                    Layout.fillWidth: true
+                    enabled: modelData.readable
+                    text: modelData.name + (modelData.likely ? " (najpewniej)" : "")
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: dialog.exchange.chooseEncoding(modelData.code)
+                    background: Rectangle {
+                        radius: 8
+                        color: choice.hovered || choice.activeFocus ? Theme.colors.surfaceHigh
+                                                                    : "transparent"
+                        border.width: 1
+                        border.color: choice.activeFocus ? Theme.colors.accentLight
+                                                         : Theme.colors.border
+                    }
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        AppText {
+                            Layout.fillWidth: true
+                            role: "bodyMedium"
+                            font.weight: Font.DemiBold
+                            color: Theme.colors.textPrimary
+                            textFormat: Text.PlainText
+                            text: choice.text
+                        }
+                        AppText {
+                            objectName: "encodingPreview"
+                            Layout.fillWidth: true
+                            role: "bodyMedium"
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 4
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: choice.modelData.preview
+                        }
+                    }
+                }
             }
 
             SectionTitle {

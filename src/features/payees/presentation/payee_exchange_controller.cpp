@@ -76,9 +76,37 @@ QVariantList PayeeExchangeController::replacedRows() const {
     return rows;
 }
 
+QVariantList PayeeExchangeController::encodingChoices() const {
+    QVariantList choices;
+    if (!encodingQuestion()) {
+        return choices;
+    }
+    constexpr int kPreviewLines = 3;
+    for (const text_encoding::Encoding encoding : text_encoding::all()) {
+        const std::optional<QString> preview = previewLines(m_bytes, encoding, kPreviewLines);
+        choices.append(QVariantMap{
+            {u"code"_s, text_encoding::optionName(encoding)},
+            {u"name"_s, text_encoding::displayName(encoding)},
+            {u"preview"_s, preview.value_or(u"(to nie jest tekst w tym kodowaniu)"_s)},
+            {u"readable"_s, preview.has_value()},
+            {u"likely"_s, encoding == *m_plan.unsureLikely},
+        });
+    }
+    return choices;
+}
+
+QString PayeeExchangeController::chosenEncoding() const {
+    return m_planned && m_encoding ? text_encoding::displayName(*m_encoding) : QString();
+}
+
 QString PayeeExchangeController::summary() const {
     if (!m_planned) {
         return {};
+    }
+    if (encodingQuestion()) {
+        return u"Plik nie jest zapisany w UTF-8 z polskimi literami. Wybierz kodowanie, "
+               u"w którym pierwsze wiersze mają poprawne polskie litery (najpewniej %1)."_s.arg(
+                   text_encoding::displayName(*m_plan.unsureLikely));
     }
     if (!m_plan.problems.isEmpty()) {
         return u"Nic nie zostanie zaimportowane: popraw plik i spróbuj ponownie."_s;
@@ -109,8 +137,23 @@ bool PayeeExchangeController::exportTo(const QUrl& file) {
 }
 
 void PayeeExchangeController::prepareImport(const QUrl& file) {
-    const QString path = localPath(file);
+    m_bytes.clear();
+    plan(localPath(file), std::nullopt);
+}
+
+void PayeeExchangeController::chooseEncoding(const QString& code) {
+    const std::optional<text_encoding::Encoding> encoding = text_encoding::fromOptionName(code);
+    if (!encodingQuestion() || !encoding) {
+        return;
+    }
+    plan(m_path, encoding);
+}
+
+void PayeeExchangeController::plan(const QString& path,
+                                   std::optional<text_encoding::Encoding> encoding) {
     const QString name = QFileInfo(path).fileName();
+    m_path = path;
+    m_encoding = encoding;
     try {
         if (m_notifier == nullptr) {
             throw Error(u"brak bazy odbiorców"_s);
@@ -118,7 +161,10 @@ void PayeeExchangeController::prepareImport(const QUrl& file) {
         // The book as stored, not as last published: a damaged book file stops the import
         // here instead of every payee showing up as new.
         const QList<PayeeModel> book = m_notifier->repository().loadAll();
-        setPlan(true, name, planPayeeImport(book, readRegularFile(path, kMaxImportBytes), path));
+        if (!encoding) {
+            m_bytes = readRegularFile(path, kMaxImportBytes);
+        }
+        setPlan(true, name, planPayeeImport(book, m_bytes, path, encoding));
     } catch (const std::exception& e) {
         PayeeImportPlan failed;
         failed.problems.append(errorText(e));
@@ -152,6 +198,10 @@ void PayeeExchangeController::cancelImport() {
 
 void PayeeExchangeController::setPlan(bool planned, const QString& source, PayeeImportPlan plan) {
     m_planned = planned;
+    if (!planned) {
+        m_bytes.clear();
+        m_encoding.reset();
+    }
     m_sourceName = source;
     m_plan = std::move(plan);
     emit planChanged();

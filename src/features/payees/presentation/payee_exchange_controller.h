@@ -39,6 +39,14 @@ class PayeeExchangeController : public QObject {
     Q_PROPERTY(QStringList problems READ problems NOTIFY planChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY planChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY planChanged)
+    // The spreadsheet may be in a legacy encoding: the user chooses one (chooseEncoding) before
+    // anything is planned. Each choice is {code, name, preview, readable, likely}: the first
+    // rows as they read in that encoding (readable false when the bytes are not valid in it),
+    // the likely one marked.
+    Q_PROPERTY(bool encodingQuestion READ encodingQuestion NOTIFY planChanged)
+    Q_PROPERTY(QVariantList encodingChoices READ encodingChoices NOTIFY planChanged)
+    // The encoding the user chose for this file ("Windows-1250"); empty for plain UTF-8.
+    Q_PROPERTY(QString chosenEncoding READ chosenEncoding NOTIFY planChanged)
 
 public:
     static constexpr int kNotificationMs = 4000;
@@ -64,6 +72,9 @@ public:
     bool canConfirm() const { return m_planned && m_plan.canApply(); }
     QString summary() const;
     const PayeeImportPlan& plan() const { return m_plan; }
+    bool encodingQuestion() const { return m_planned && m_plan.unsureLikely.has_value(); }
+    QVariantList encodingChoices() const;
+    QString chosenEncoding() const;
 
     // Writes the whole book as a spreadsheet file (atomically). Returns whether it was written.
     Q_INVOKABLE bool exportTo(const QUrl& file);
@@ -73,6 +84,8 @@ public:
     // leaves the book as it was and reports the error.
     Q_INVOKABLE bool confirmImport();
     Q_INVOKABLE void cancelImport();
+    // Plans the import of the same file again, read in the encoding (an encodingChoices code).
+    Q_INVOKABLE void chooseEncoding(const QString& code);
 
 signals:
     void payeeNotifierChanged();
@@ -81,12 +94,17 @@ signals:
 
 private:
     void setPlan(bool planned, const QString& source, PayeeImportPlan plan);
+    void plan(const QString& path, std::optional<text_encoding::Encoding> encoding);
 
     QPointer<PayeeNotifier> m_notifier;
     DocumentsFolder m_documents;
     bool m_planned = false;
     QString m_sourceName;
     PayeeImportPlan m_plan;
+    // The file being planned, kept so that a chosen encoding reads the same bytes again.
+    QString m_path;
+    QByteArray m_bytes;
+    std::optional<text_encoding::Encoding> m_encoding;
 };
 
 } // namespace kwitomat

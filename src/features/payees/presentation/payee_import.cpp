@@ -1,9 +1,13 @@
 #include "features/payees/presentation/payee_import.h"
 
+#include "core/utils/amount.h"
 #include "core/utils/error.h"
+#include "core/utils/iban_validator.h"
 #include "features/payees/data/payee_csv.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/presentation/payee_form_controller.h"
+#include "features/transfer/domain/print_values.h"
+#include "features/transfer/domain/transfer_validation.h"
 
 #include <QHash>
 
@@ -31,7 +35,8 @@ bool looksLikeJson(const QByteArray& bytes) {
     return false;
 }
 
-QList<Candidate> readCandidates(const QByteArray& bytes, const QString& fileName) {
+QList<Candidate> readCandidates(const QByteArray& bytes, const QString& fileName,
+                                std::optional<text_encoding::Encoding> encoding) {
     QList<Candidate> out;
     if (looksLikeJson(bytes)) {
         for (const PayeeModel& payee : readPayeeBook(bytes, fileName)) {
@@ -39,13 +44,63 @@ QList<Candidate> readCandidates(const QByteArray& bytes, const QString& fileName
         }
         return out;
     }
-    for (const payee_csv::Row& row : payee_csv::read(bytes)) {
+    for (const payee_csv::Row& row : payee_csv::read(bytes, encoding)) {
         out.append({row.payee, u"wiersz %1"_s.arg(row.line), row.line, row.problem});
     }
     return out;
 }
 
+// The form's checks of what a payee fills in: the sheet's own (alias, lengths, the account's
+// shape), then what the transfer form would refuse later, on a payee the user took for good.
+QStringList payeeMessages(const PayeeModel& payee) {
+    QStringList messages = PayeeFormController::lengthMessages(payee);
+    for (const QString& m : {PayeeFormController::aliasMessage(payee.alias),
+                             PayeeFormController::kontoMessage(payee.konto)}) {
+        if (!m.isEmpty()) {
+            messages.append(m);
+        }
+    }
+    if (!payee.konto.trimmed().isEmpty() && IbanValidator::validate(payee.konto) &&
+        !IbanValidator::checkMod97(normalizeKonto(payee.konto))) {
+        messages.append(u"Cyfra kontrolna IBAN jest niepoprawna"_s);
+    }
+    if (!payee.kwota.trimmed().isEmpty()) {
+        switch (checkAmount(payee.kwota)) {
+        case AmountCheck::Ok:
+            break;
+        case AmountCheck::Invalid:
+            messages.append(u"Niepoprawna kwota (dodatnia liczba)"_s);
+            break;
+        case AmountCheck::TooLarge:
+            messages.append(kKwotaTooLargeMessage);
+            break;
+        }
+    }
+    return messages;
+}
+
 } // namespace
+
+std::optional<QString> previewLines(const QByteArray& bytes, text_encoding::Encoding encoding,
+                                    int lines) {
+    // A few kilobytes hold the first rows of any spreadsheet; a multi-byte letter cut at the
+    // end is dropped with the last, partial line.
+    constexpr qsizetype kHead = 4096;
+    const bool cut = bytes.size() > kHead;
+    std::optional<QString> text = text_encoding::decode(
+        cut ? bytes.left(bytes.lastIndexOf('\n', kHead - 1) + 1) : bytes, encoding);
+    if (!text) {
+        return std::nullopt;
+    }
+    QStringList kept;
+    for (const QString& line : text->split(u'\n')) {
+        const QString shown = QString(line).remove(u'\r');
+        if (!shown.trimmed().isEmpty() && kept.size() < lines) {
+            kept.append(shown);
+        }
+    }
+    return kept.join(u'\n');
+}
 
 bool PayeeImportPlan::canApply() const {
     return problems.isEmpty() && (!added.isEmpty() || !replaced.isEmpty());
@@ -60,11 +115,15 @@ QList<PayeeModel> PayeeImportPlan::changes() const {
 }
 
 PayeeImportPlan planPayeeImport(const QList<PayeeModel>& book, const QByteArray& bytes,
-                                const QString& fileName) {
+                                const QString& fileName,
+                                std::optional<text_encoding::Encoding> encoding) {
     PayeeImportPlan plan;
     QList<Candidate> candidates;
     try {
-        candidates = readCandidates(bytes, fileName);
+        candidates = readCandidates(bytes, fileName, encoding);
+    } catch (const text_encoding::UnsureEncoding& e) {
+        plan.unsureLikely = e.likely();
+        return plan;
     } catch (const Error& e) {
         plan.problems.append(e.text());
         return plan;
@@ -84,13 +143,7 @@ PayeeImportPlan planPayeeImport(const QList<PayeeModel>& book, const QByteArray&
             plan.problems.append(c.where + u": "_s + c.problem);
             continue;
         }
-        QStringList messages = PayeeFormController::lengthMessages(c.payee);
-        for (const QString& m : {PayeeFormController::aliasMessage(c.payee.alias),
-                                 PayeeFormController::kontoMessage(c.payee.konto)}) {
-            if (!m.isEmpty()) {
-                messages.append(m);
-            }
-        }
+        const QStringList messages = payeeMessages(c.payee);
         if (!messages.isEmpty()) {
             plan.problems.append(c.where + u": "_s + messages.join(u", "_s));
             continue;
