@@ -144,9 +144,9 @@ TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     EXPECT_EQ(paymentQr(buildPrintJob(form, settings, {})).payload, shown);
 }
 
-// The stored "Tylko tekst" switch: the saved page has no form image, and every glyph of the
-// stubs stays where the full page has it.
-TEST(PipelineOutput, TheTextOnlySwitchSavesThePageWithoutTheForm) {
+// The stored "Tylko tekst" switch is for the printer: "Generuj PDF" saves the whole form, its
+// image and its payment code, byte for byte as with the switch off.
+TEST(PipelineOutput, TheTextOnlySwitchLeavesTheSavedDocumentWhole) {
     test::ensureCoreApplication();
     const TransferFormState form({.odbiorca = u"Jan"_s,
                                   .konto = u"PL61 1090 1014 0000 0712 1981 2874"_s,
@@ -155,20 +155,13 @@ TEST(PipelineOutput, TheTextOnlySwitchSavesThePageWithoutTheForm) {
                                   .tytul1 = u"Czynsz"_s,
                                   .odcinek = u"oba"_s});
     QTemporaryDir tmp;
-    pdftest::ParsedPdf full(generateIntoFolder(tmp.path(), form, {}));
-    pdftest::ParsedPdf textOnly(generateIntoFolder(tmp.path(), form, {{u"tylko_tekst"_s, true}}));
-    EXPECT_TRUE(full.page().getKey("/Resources").hasKey("/XObject"));
-    EXPECT_FALSE(textOnly.page().getKey("/Resources").hasKey("/XObject"));
-    const auto fullGlyphs = full.glyphs();
-    const auto textGlyphs = textOnly.glyphs();
-    // The full page then goes on with the payment code's caption, which a blank has no room
-    // for; the stubs' glyphs come first on both.
-    ASSERT_GT(textGlyphs.size(), 100U);
-    ASSERT_GT(fullGlyphs.size(), textGlyphs.size());
-    for (std::size_t i = 0; i < textGlyphs.size(); ++i) {
-        EXPECT_EQ(textGlyphs[i].x, fullGlyphs[i].x) << i;
-        EXPECT_EQ(textGlyphs[i].y, fullGlyphs[i].y) << i;
-    }
+    const QByteArray full = generateIntoFolder(tmp.path(), form, {});
+    const QByteArray withSwitch = generateIntoFolder(tmp.path(), form, {{u"tylko_tekst"_s, true}});
+    ASSERT_FALSE(full.isEmpty());
+    EXPECT_EQ(withSwitch, full);
+    pdftest::ParsedPdf pdf(withSwitch);
+    EXPECT_TRUE(pdf.page().getKey("/Resources").hasKey("/XObject"));
+    EXPECT_EQ(pdftest::qrCodesOnPage(withSwitch).size(), 1);
 }
 
 } // namespace

@@ -81,28 +81,44 @@ TEST_F(PrintPipelineTest, SendsTheSavedBytesRecordsSaysWhereAndCloses) {
 }
 
 // No server, no such printer, a refused job, or no printing at all: the document is saved and
-// recorded, the message says why in the error colour, and the page stays for another try.
+// recorded, the message says why in plain words in the error colour and names the saved file,
+// and the page stays for another try.
 TEST_F(PrintPipelineTest, AFailedPrintKeepsTheFileTheEntryAndThePage) {
     const struct {
         const char* name;
         std::optional<QString> failWith;
+        bool unreachable;
         QString printerName;
         bool noPrinting;
         QString error;
     } cases[] = {
         {"no server",
          u"nie można połączyć się z serwerem wydruku CUPS (localhost)"_s,
+         true,
          {},
          false,
-         u"Błąd druku: nie można połączyć się z serwerem wydruku CUPS (localhost)"_s},
-        {"printer gone", std::nullopt, u"piwnica"_s, false,
-         u"Błąd druku: drukarka nie istnieje (piwnica)"_s},
-        {"no printing", std::nullopt, {}, true, u"Błąd druku: drukowanie nie jest dostępne"_s},
+         u"Nie udało się połączyć z drukarką. Sprawdź, czy drukarka jest włączona, a usługa "
+         u"drukowania działa."_s},
+        {"refused",
+         u"drukarka nie przyjmuje zadań (biuro)"_s,
+         false,
+         {},
+         false,
+         u"Nie udało się wydrukować: drukarka nie przyjmuje zadań (biuro)."_s},
+        {"printer gone", std::nullopt, false, u"piwnica"_s, false,
+         u"Nie udało się wydrukować: drukarka nie istnieje (piwnica)."_s},
+        {"no printing",
+         std::nullopt,
+         false,
+         {},
+         true,
+         u"Nie udało się wydrukować: drukowanie nie jest dostępne."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(path());
         printer->failWith = c.failWith;
+        printer->unreachable = c.unreachable;
         pipeline.setPrinter(c.noPrinting ? nullptr : printer);
         history.clear();
         notifications.clear();
@@ -111,8 +127,9 @@ TEST_F(PrintPipelineTest, AFailedPrintKeepsTheFileTheEntryAndThePage) {
 
         EXPECT_TRUE(saved().startsWith("Jan Kowalski|"));
         EXPECT_EQ(history.size(), 1);
-        EXPECT_EQ(notifications,
-                  (QList<Notification>{{c.error + u". PDF zapisany: "_s + path(), 4000, true}}));
+        EXPECT_EQ(
+            notifications,
+            (QList<Notification>{{c.error + u" PDF zapisany mimo to: "_s + path(), 4000, true}}));
         EXPECT_EQ(page.events, (QStringList{u"busy"_s, u"idle"_s}));
         EXPECT_TRUE(page.open);
         EXPECT_TRUE(handOff.calls.isEmpty());
@@ -150,13 +167,54 @@ TEST_F(PrintPipelineTest, APageClosedDuringTheRunPrintsNothing) {
 
 } // namespace
 
-// The calibration panel's test page: made with the stored calibration and print mode, saved under
-// its own name, shown or printed, never recorded as a transfer, and the panel stays open.
+// "Tylko tekst" is what the printer gets: the printed document is the text alone (and the file
+// saved with the print holds the same bytes), while "Generuj PDF" and the booklet save the whole
+// form with the switch on.
+TEST_F(PrintPipelineTest, TheTextOnlySwitchReachesThePrinterOnly) {
+    const QVariantMap textOnly{{u"tylko_tekst"_s, true}};
+    const auto run = [this](const std::function<void(RecordingPage*)>& start) {
+        // Each run under the one name of its minute, whatever an earlier run left there.
+        QFile::remove(path());
+        QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+        RecordingPage page;
+        start(&page);
+        EXPECT_TRUE(finished.wait(10000));
+        return saved();
+    };
+
+    const QByteArray generated =
+        run([&](RecordingPage* page) { pipeline.generate(page, kTransfer, textOnly, u"słowa"_s); });
+    EXPECT_TRUE(generated.startsWith("Jan Kowalski|"));
+    EXPECT_FALSE(generated.contains("tylko tekst")) << generated.toStdString();
+
+    const QString bookletFile = docsDir() + u"/Kwitomat_ksiazeczka_2026-12-13_2215.pdf"_s;
+    run([&](RecordingPage* page) {
+        pipeline.generateBooklet(page, {kTransfer, kTransfer}, textOnly, u"słowa"_s, u"{rok}"_s);
+    });
+    QFile booklet(bookletFile);
+    ASSERT_TRUE(booklet.open(QIODevice::ReadOnly));
+    const QByteArray slips = booklet.readAll();
+    EXPECT_EQ(slips.count('\n'), 1) << "two slips";
+    EXPECT_FALSE(slips.contains("tylko tekst")) << slips.toStdString();
+
+    const QByteArray printed = run([&](RecordingPage* page) {
+        pipeline.print(page, kTransfer, textOnly, u"słowa"_s,
+                       {.printer = u"biuro"_s, .copies = 1, .title = {}});
+    });
+    ASSERT_EQ(printer->printed.size(), 1);
+    EXPECT_TRUE(printer->printed[0].endsWith("|tylko tekst")) << printer->printed[0].toStdString();
+    EXPECT_EQ(printed, printer->printed[0]) << "the file saved with the print is what was printed";
+}
+
+// The calibration panel's test page: made with the stored calibration, saved under its own name,
+// shown or printed, never recorded as a transfer, and the panel stays open. "Tylko tekst" leaves
+// the form off the printed test page only.
 TEST_F(PrintPipelineTest, TestPageIsSavedOrPrintedWithTheStoredCalibrationAndRecordsNothing) {
     const QVariantMap settings{{u"shift_x"_s, 1.5}, {u"tylko_tekst"_s, true}};
-    const QByteArray expected = "test page 1.5 -1 3.5 text-only";
     for (const bool print : {false, true}) {
         SCOPED_TRACE(print ? "printed" : "saved");
+        const QByteArray expected =
+            print ? "test page 1.5 -1 3.5 text-only" : "test page 1.5 -1 3.5 full";
         // The second page of the same minute gets a name of its own.
         const QString name = print ? u"Kwitomat_strona_testowa_2026-12-13_2215_2.pdf"_s
                                    : u"Kwitomat_strona_testowa_2026-12-13_2215.pdf"_s;

@@ -83,8 +83,9 @@ inline QByteArray describe(const PrintJob& j) {
                        j.tytul2,
                        j.odcinek,
                        j.wplataGotowkowa ? u"gotowka"_s : u"przelew"_s}
-        .join(u'|')
-        .toUtf8();
+               .join(u'|')
+               .toUtf8() +
+           (j.textOnly ? "|tylko tekst" : "");
 }
 
 class PipelineTest : public ::testing::Test {

@@ -84,22 +84,41 @@ TEST_F(PrintOptionsTest, APickIsRememberedForTheNextRun) {
     EXPECT_EQ(next.selectedPrinter(), u"biuro"_s);
 }
 
-TEST_F(PrintOptionsTest, SaysWhyThereIsNoList) {
+TEST_F(PrintOptionsTest, SaysWhyThereIsNoListAndWhyThereIsNoPrinting) {
+    EXPECT_EQ(options.unavailableReason(), u"Brak drukarki: system nie ma żadnej drukarki"_s);
+    QSignalSpy selection(&options, &PrintOptions::selectionChanged);
+    options.refresh();
+    EXPECT_EQ(options.unavailableReason(), u"Szukanie drukarek…"_s);
+    EXPECT_GE(selection.count(), 1);
+
     printer->failWith = u"nie można połączyć się z serwerem wydruku CUPS (localhost)"_s;
+    printer->unreachable = true;
     listed(options);
     EXPECT_EQ(options.problem(),
               u"Błąd druku: nie można połączyć się z serwerem wydruku CUPS (localhost)"_s);
     EXPECT_EQ(options.selectedIndex(), -1);
+    EXPECT_EQ(options.unavailableReason(),
+              u"Brak drukarki: nie udało się połączyć z usługą drukowania"_s);
+
+    printer->unreachable = false;
+    printer->failWith = u"brak uprawnień do drukowania (Forbidden)"_s;
+    listed(options);
+    EXPECT_EQ(options.unavailableReason(),
+              u"Brak drukarki: brak uprawnień do drukowania (Forbidden)"_s);
 
     printer->failWith.reset();
     printer->list.clear();
     listed(options);
     EXPECT_EQ(options.problem(), u"Brak drukarek w systemie CUPS"_s);
+    EXPECT_EQ(options.unavailableReason(), u"Brak drukarki: system nie ma żadnej drukarki"_s);
 
     printer->list = {kDom};
+    selection.clear();
     listed(options);
     EXPECT_TRUE(options.problem().isEmpty());
     EXPECT_EQ(options.selectedPrinter(), u"dom"_s);
+    EXPECT_TRUE(options.unavailableReason().isEmpty());
+    EXPECT_GE(selection.count(), 1);
 }
 
 // A second refresh while the first is still out is answered once the first is back, so the

@@ -68,7 +68,14 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
     EXPECT_DOUBLE_EQ(job.fontSize, 12.34);
     EXPECT_DOUBLE_EQ(job.cellW, 5);
     EXPECT_FALSE(job.kodQr);
-    EXPECT_TRUE(job.textOnly);
+    // "Tylko tekst" is for the printer alone: a saved document is the whole form.
+    EXPECT_FALSE(job.textOnly);
+    EXPECT_TRUE(printsTextOnly(s));
+    PrintJob printed = buildPrinterJob(TransferFormState{}, s, {});
+    EXPECT_TRUE(printed.textOnly);
+    printed.textOnly = false;
+    EXPECT_EQ(printed, job) << "the printer's job differs in the switch alone";
+    EXPECT_FALSE(buildPrinterJob(TransferFormState{}, {}, {}).textOnly);
 }
 
 // Stored by another program or an older version: a calibration value beyond its slider would

@@ -17,17 +17,13 @@ class RecordingPrinter : public DocumentPrinter {
 public:
     QList<PrinterInfo> printers() override {
         const std::lock_guard lock(m_mutex);
-        if (failWith) {
-            throw Error(*failWith);
-        }
+        fail();
         return list;
     }
 
     PrintedJob print(const QByteArray& pdf, const PrintRequest& request) override {
         const std::lock_guard lock(m_mutex);
-        if (failWith) {
-            throw Error(*failWith);
-        }
+        fail();
         printed.append(pdf);
         requests.append(request);
         for (const PrinterInfo& p : std::as_const(list)) {
@@ -41,10 +37,21 @@ public:
     // Set between runs, read after them; the lock covers the worker thread's calls.
     QList<PrinterInfo> list;
     std::optional<QString> failWith;
+    // failWith as a service that does not answer at all rather than one that refuses.
+    bool unreachable = false;
     QList<QByteArray> printed;
     QList<PrintRequest> requests;
 
 private:
+    void fail() const {
+        if (failWith && unreachable) {
+            throw PrintServiceUnreachable(*failWith);
+        }
+        if (failWith) {
+            throw Error(*failWith);
+        }
+    }
+
     std::mutex m_mutex;
 };
 

@@ -133,6 +133,12 @@ public:
         QFile file(documentsDir() + u'/' + name);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
+    // A file of the Documents folder as it is on disk (a saved PDF, for a page picture); empty
+    // when it cannot be read.
+    Q_INVOKABLE QByteArray documentBytes(const QString& name) const {
+        QFile file(documentsDir() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     // Lays a file into the Documents folder, as a previous run or the user would have.
     Q_INVOKABLE bool writeDocument(const QString& name, const QString& text) const {
         QFile file(documentsDir() + u'/' + name);

@@ -137,8 +137,11 @@ Item {
             const print = byName(section, "testPagePrintButton");
             compare(print.text, "Drukuj stronę testową");
             tap(print);
-            tryVerify(() => TestSupport.notificationTexts.some(
-                          t => t.startsWith("Błąd druku: ") && t.endsWith("PDF zapisany: " + path)),
+            // No print server here: said in plain words, naming the test page saved all the same.
+            const failed = new RegExp("^Nie udało się połączyć z drukarką\\. .* PDF zapisany mimo to: "
+                                      + TestSupport.documentsDir
+                                      + "/Kwitomat_strona_testowa_[0-9_-]+\\.pdf$");
+            tryVerify(() => TestSupport.notificationTexts.some(t => failed.test(t)),
                       10000, "seen: " + TestSupport.notificationTexts);
             compare(TestSupport.handedOff.length, before + 1, "printed, not shown");
             verify(byName(section, "calibration_shift_x").visible, "the panel stays open");

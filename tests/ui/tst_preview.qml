@@ -16,13 +16,19 @@ Item {
 
     SignalSpy { id: runs; target: PdfPipeline; signalName: "runFinished" }
 
+    // A saved document drawn as the preview draws its page.
+    Component {
+        id: savedPicture
+        PagePicture { x: 0; y: 0; width: 420; height: 594 }
+    }
+
     UiTestCase {
         name: "PreviewPage"
         root: top
 
         function cleanup() {
             while (Router.pop()) {}
-            SettingsState.tryUpdate({ tylko_tekst: false });
+            SettingsState.tryUpdate({ tylko_tekst: false, kod_qr: true });
             TransferForm.reset();
         }
 
@@ -189,8 +195,8 @@ Item {
             tryVerify(() => picture.ready && pinkShare(picture) > 0.05, 10000);
         }
 
-        // Here no print server answers: the options say why, "Drukuj" is inert, and the PDF
-        // path still works.
+        // Here no print server answers: the options say why, "Drukuj" is inert and looks it, the
+        // reason stands right above it in sight, and the PDF path still works.
         function test_withoutAPrintServerThePageSaysWhyAndStillSaves() {
             const app = create(appComponent);
             const page = openPreview(app, { odbiorca: "Jan", kwota: "5" });
@@ -200,8 +206,59 @@ Item {
                       problem.text);
             compare(problem.color, Theme.colors.error);
             verify(!byName(page, "printerBox").visible);
-            verify(!byName(page, "printButton").enabled);
+            const print = byName(page, "printButton");
+            verify(!print.enabled);
+            verify(print.opacity < 0.6, "looks disabled: " + print.opacity);
+            const reason = byName(page, "printUnavailableText");
+            tryCompare(reason, "text", "Brak drukarki: nie udało się połączyć z usługą drukowania");
+            verify(reason.visible);
+            const r = reason.mapToItem(page, 0, 0);
+            const p = print.mapToItem(page, 0, 0);
+            verify(r.y + reason.height <= p.y && p.y - (r.y + reason.height) < 24,
+                   "right above the button");
+            verify(r.x <= p.x + print.width / 2, "over the button, not across the page");
+            verify(r.y >= 0 && p.y + print.height <= page.height, "in sight without scrolling");
+            compare(print.Accessible.description, reason.text);
+
+            const shown = TestSupport.notificationTexts.length;
+            tap(print);
+            compare(TestSupport.notificationTexts.length, shown, "a press does nothing");
             verify(byName(page, "generateButton").enabled);
+        }
+
+        // "Tylko tekst" is for the printer: the QR card says the printed page will carry no
+        // code, while "Generuj PDF" still saves the whole form with it.
+        function test_textOnlyTellsAboutTheCodeAndGenerateSavesTheWholePage() {
+            const app = create(appComponent);
+            const fields = { odbiorca: "Spółdzielnia Łąka", konto: "61109010140000071219812874",
+                             kwota: "512", tytul1: "Czynsz", odcinek: "oba" };
+            let page = openPreview(app, fields);
+            const note = byName(page, "paymentQrPrintNote");
+            verify(byName(page, "paymentQr").visible);
+            verify(!note.visible, "the code is printed");
+
+            SettingsState.tryUpdate({ tylko_tekst: true });
+            tryVerify(() => note.visible);
+            compare(byName(note, "paymentQrPrintNoteText").text,
+                    "Wydruk „Tylko tekst” będzie bez kodu. PDF z „Generuj PDF” ma go.");
+            verify(byName(page, "paymentQr").visible, "the code stays on screen to pay from");
+
+            SettingsState.tryUpdate({ tylko_tekst: false, kod_qr: false });
+            tryCompare(byName(note, "paymentQrPrintNoteText"), "text",
+                       "Wydruk i PDF będą bez kodu: „Kod QR na wydruku” jest wyłączony w ustawieniach.");
+            SettingsState.tryUpdate({ kod_qr: true, tylko_tekst: true });
+            tryVerify(() => byName(note, "paymentQrPrintNoteText").text.startsWith("Wydruk „Tylko tekst”"));
+
+            const handed = TestSupport.handedOff.length;
+            byName(page, "generateButton").Accessible.pressAction();
+            tryVerify(() => TestSupport.handedOff.length === handed + 1, 10000);
+            const name = TestSupport.handedOff[handed].split("/").pop();
+            const saved = createTemporaryObject(savedPicture, top,
+                                                { document: TestSupport.documentBytes(name) });
+            tryVerify(() => saved.ready, 10000, "the saved file is drawn");
+            waitForRendering(saved);
+            verify(pinkShare(saved) > 0.05, "the saved page has the blank form");
+            verify(inkShare(saved) > 0.001, "and the text");
         }
 
         function test_generateSavesHandsOverAndCloses() {

@@ -138,7 +138,7 @@ Item {
             tryVerify(() => TestSupport.notificationTexts.length > shown, 5000);
             const texts = TestSupport.notificationTexts.slice(shown);
             compare(texts.length, 1, texts);
-            verify(/^Błąd druku: drukarka nie przyjmuje zadań .*\. PDF zapisany: .*\.pdf$/
+            verify(/^Nie udało się wydrukować: drukarka nie przyjmuje zadań .*\. PDF zapisany mimo to: .*\.pdf$/
                    .test(texts[0]), texts[0]);
             compare(byName(app, "notificationBox").color, Theme.colors.error);
             verify(TestSupport.readDocument(savedName(texts[0])).startsWith("%PDF"),

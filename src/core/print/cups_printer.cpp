@@ -28,7 +28,8 @@ Connection connectToServer(const CupsLibrary& cups) {
     http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
                                      cups.cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
     if (http == nullptr) {
-        throw Error(u"nie można połączyć się z serwerem wydruku CUPS (%1)"_s.arg(serverName(cups)));
+        throw PrintServiceUnreachable(
+            u"nie można połączyć się z serwerem wydruku CUPS (%1)"_s.arg(serverName(cups)));
     }
     return Connection(http, HttpClose{&cups});
 }

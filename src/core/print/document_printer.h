@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/error.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,6 +29,14 @@ struct PrintedJob {
     PrinterInfo printer; // where it went: the one asked for, or the default
 };
 
+// The print service could not be reached at all (not running, not installed, no network): no
+// printer is known, and nothing was sent. Its text is the technical one; the window words it
+// for the user.
+class PrintServiceUnreachable : public Error {
+public:
+    using Error::Error;
+};
+
 // Sends finished PDF documents to a printer at their true size: A4, never scaled or fitted to the
 // printer's margins, so every character stays in its cell. Behind an interface so the pipeline's
 // tests record jobs instead of printing them. Calls block; callers keep them off the UI thread.
@@ -34,12 +44,12 @@ class DocumentPrinter {
 public:
     virtual ~DocumentPrinter() = default;
 
-    // The printers there are, the default one marked. Throws Error when the print service
-    // cannot be reached.
+    // The printers there are, the default one marked. Throws PrintServiceUnreachable when the
+    // print service cannot be reached, Error when it answers with a failure.
     virtual QList<PrinterInfo> printers() = 0;
-    // Sends the bytes as one job and returns once the service has accepted it. Throws Error (its
-    // text says why, in words for the user) when nothing could be sent or the service refused
-    // the job.
+    // Sends the bytes as one job and returns once the service has accepted it. Throws
+    // PrintServiceUnreachable when the service cannot be reached, Error (its text says why) when
+    // the service refused the job.
     virtual PrintedJob print(const QByteArray& pdf, const PrintRequest& request) = 0;
 };
 

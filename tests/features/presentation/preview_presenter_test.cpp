@@ -190,6 +190,30 @@ TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchS
     EXPECT_EQ(presenter.qrPayload(), shown) << "the switch takes the code off the paper only";
 }
 
+// The card shows the code to pay from the screen; when the printed page will not carry it, one
+// line says so, and with no code at all there is nothing to say about the print.
+TEST_F(PreviewPresenterTest, SaysWhenThePrintedPageWillCarryNoCode) {
+    EXPECT_EQ(presenter.qrPrintNote(), QString()) << "no code, nothing to note";
+    settings.update({{u"tylko_tekst"_s, true}});
+    EXPECT_EQ(presenter.qrPrintNote(), QString()) << "no code, nothing to note";
+
+    transfer.loadFromHistory(TransferFormState({.odbiorca = u"Jan"_s,
+                                                .konto = u"61109010140000071219812874"_s,
+                                                .waluta = u"PLN"_s,
+                                                .kwota = u"12"_s})
+                                 .fields());
+    ASSERT_FALSE(presenter.qrPayload().isEmpty());
+    EXPECT_EQ(presenter.qrPrintNote(),
+              u"Wydruk „Tylko tekst” będzie bez kodu. PDF z „Generuj PDF” ma go."_s);
+    settings.update({{u"kod_qr"_s, false}});
+    EXPECT_EQ(presenter.qrPrintNote(),
+              u"Wydruk i PDF będą bez kodu: „Kod QR na wydruku” jest wyłączony w ustawieniach."_s);
+    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    settings.update({{u"kod_qr"_s, true}, {u"tylko_tekst"_s, false}});
+    EXPECT_GE(rows.count(), 1) << "the card follows the switches";
+    EXPECT_EQ(presenter.qrPrintNote(), QString());
+}
+
 TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFailure) {
     renderFails = true;
     transfer.updateKwota(u"21,5"_s);

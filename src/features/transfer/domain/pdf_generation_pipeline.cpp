@@ -30,6 +30,15 @@ QString stampedFileName(const QString& prefix, const QDateTime& time) {
     return prefix + formatLocale().toString(time, u"yyyy-MM-dd_HHmm"_s) + u".pdf"_s;
 }
 
+// A print that did not happen, in the user's words, and where the document is all the same.
+QString printFailureText(const QString& error, bool unreachable, const QString& path) {
+    const QString why =
+        unreachable ? u"Nie udało się połączyć z drukarką. Sprawdź, czy drukarka jest włączona, "
+                      u"a usługa drukowania działa."_s
+                    : u"Nie udało się wydrukować: %1."_s.arg(error);
+    return why + u" PDF zapisany mimo to: "_s + path;
+}
+
 bool isOpen(const QPointer<GenerationPage>& page) {
     return !page.isNull() && page->isOpen();
 }
@@ -133,7 +142,7 @@ void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormSta
 void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
                                   const QVariantMap& settings, const QString& kwotaSlownie,
                                   const PrintRequest& request) {
-    startTransfer(page, buildPrintJob(form, settings, kwotaSlownie), request);
+    startTransfer(page, buildPrinterJob(form, settings, kwotaSlownie), request);
 }
 
 void PdfGenerationPipeline::startTransfer(GenerationPage* page, const PrintJob& job,
@@ -166,8 +175,10 @@ void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
 
 void PdfGenerationPipeline::generateTestPage(GenerationPage* page, const QVariantMap& settings,
                                              const std::optional<PrintRequest>& request) {
-    // Only the calibration and the print mode of the stored settings matter here.
-    const PrintJob calibration = buildPrintJob({}, settings, {});
+    // Only the calibration of the stored settings matters here, and the print mode when the
+    // page goes to the printer: a saved test page is the whole form.
+    PrintJob calibration = buildPrintJob({}, settings, {});
+    calibration.textOnly = request.has_value() && printsTextOnly(settings);
     start(page, {.produce =
                      [render = m_deps.renderTestPage, calibration] {
                          if (!render) {
@@ -275,8 +286,9 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
         return;
     }
     struct Sent {
-        QString printer; // where it went
-        QString error;   // why it did not; empty when it did
+        QString printer;          // where it went
+        QString error;            // why it did not; empty when it did
+        bool unreachable = false; // the print service did not answer at all
     };
     PrintRequest named = *run.request;
     if (named.title.isEmpty()) {
@@ -288,6 +300,8 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
                 throw Error(u"drukowanie nie jest dostępne"_s);
             }
             return {printer->print(bytes, named).printer.description, {}};
+        } catch (const PrintServiceUnreachable& e) {
+            return {{}, e.text(), true};
         } catch (const Error& e) {
             return {{}, e.text()};
         } catch (const std::exception& e) {
@@ -305,7 +319,7 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
                     // Nothing is lost: the document is on disk, and the page stays for another try.
                     // One message, so the failure shows at once rather than after the saved file's.
                     emit notificationRequested(
-                        u"Błąd druku: %1. PDF zapisany: %2"_s.arg(sent.error, written.path),
+                        printFailureText(sent.error, sent.unreachable, written.path),
                         kNotificationMs, true);
                 } else if (isOpen(page)) {
                     emit notificationRequested(u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(

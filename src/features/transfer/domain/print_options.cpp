@@ -18,6 +18,7 @@ namespace {
 struct Listing {
     QList<PrinterInfo> printers;
     QString error;
+    bool unreachable = false;
 };
 
 } // namespace
@@ -87,12 +88,15 @@ void PrintOptions::refresh() {
     m_loading = true;
     m_refreshAgain = false;
     emit printersChanged();
+    emit selectionChanged();
     auto* watcher = new QFutureWatcher<Listing>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         const Listing listing = watcher->result();
         watcher->deleteLater();
         m_loading = false;
         m_printers = listing.printers;
+        m_listError = listing.error;
+        m_unreachable = listing.unreachable;
         if (!listing.error.isEmpty()) {
             m_problem = u"Błąd druku: "_s + listing.error;
         } else if (m_printers.isEmpty()) {
@@ -102,6 +106,8 @@ void PrintOptions::refresh() {
         }
         emit printersChanged();
         select();
+        // The reason may change with the same (empty) selection.
+        emit selectionChanged();
         if (m_refreshAgain) {
             refresh();
         }
@@ -112,6 +118,8 @@ void PrintOptions::refresh() {
                 throw Error(u"drukowanie nie jest dostępne"_s);
             }
             return {printer->printers(), {}};
+        } catch (const PrintServiceUnreachable& e) {
+            return {{}, e.text(), true};
         } catch (const Error& e) {
             return {{}, e.text()};
         } catch (const std::exception& e) {
@@ -140,6 +148,22 @@ void PrintOptions::select() {
         m_selected = chosen;
         emit selectionChanged();
     }
+}
+
+QString PrintOptions::unavailableReason() const {
+    if (selectedIndex() >= 0) {
+        return {};
+    }
+    if (m_loading) {
+        return u"Szukanie drukarek…"_s;
+    }
+    if (m_unreachable) {
+        return u"Brak drukarki: nie udało się połączyć z usługą drukowania"_s;
+    }
+    if (!m_listError.isEmpty()) {
+        return u"Brak drukarki: "_s + m_listError;
+    }
+    return u"Brak drukarki: system nie ma żadnej drukarki"_s;
 }
 
 void PrintOptions::choose(int index) {

@@ -25,6 +25,9 @@ class PrintOptions : public QObject {
     Q_PROPERTY(bool loading READ isLoading NOTIFY printersChanged)
     // Why there is no list ("Błąd druku: …"), or that the service has no printer; else empty.
     Q_PROPERTY(QString problem READ problem NOTIFY printersChanged)
+    // Why "Drukuj" cannot print now, in the user's words, while no printer is known; empty when
+    // one is chosen.
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY selectionChanged)
     Q_PROPERTY(int copies READ copies WRITE setCopies NOTIFY copiesChanged)
     Q_PROPERTY(bool textOnly READ textOnly WRITE setTextOnly NOTIFY textOnlyChanged)
 
@@ -40,6 +43,7 @@ public:
     [[nodiscard]] QString selectedPrinter() const;
     [[nodiscard]] bool isLoading() const { return m_loading; }
     [[nodiscard]] const QString& problem() const { return m_problem; }
+    [[nodiscard]] QString unavailableReason() const;
     [[nodiscard]] int copies() const { return m_copies; }
     void setCopies(int copies);
     [[nodiscard]] bool textOnly() const;
@@ -68,6 +72,10 @@ private:
     QList<PrinterInfo> m_printers;
     QString m_selected;
     QString m_problem;
+    // Why the last listing failed (empty when it did not), and whether the print service did
+    // not answer at all.
+    QString m_listError;
+    bool m_unreachable = false;
     bool m_loading = false;
     bool m_refreshAgain = false;
     int m_copies = 1;

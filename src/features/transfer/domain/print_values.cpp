@@ -51,7 +51,17 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,
     job.offsetY = value(k::kOffsetY);
     job.cellW = value(k::kCellW);
     job.kodQr = k::flagOr(s, k::kKodQr, k::kDefaultKodQr);
-    job.textOnly = k::flagOr(s, k::kTylkoTekst, k::kDefaultTylkoTekst);
+    return job;
+}
+
+bool printsTextOnly(const QVariantMap& s) {
+    return settings::flagOr(s, settings::kTylkoTekst, settings::kDefaultTylkoTekst);
+}
+
+PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& s,
+                         const QString& kwotaSlownie) {
+    PrintJob job = buildPrintJob(form, s, kwotaSlownie);
+    job.textOnly = printsTextOnly(s);
     return job;
 }
 

@@ -122,7 +122,7 @@ AppPage {
         // The card's padding (16) and heading (about 30) around a sheet that fills the height
         // above the actions.
         width: Math.min(page.width * 0.45,
-                        (actions.y - 32 - 32 - 30) * pictureCard.picture.aspectRatio + 32)
+                        (actionArea.y - 32 - 32 - 30) * pictureCard.picture.aspectRatio + 32)
         document: page.presenter.page.document
         textLayer: page.presenter.page.textLayer
     }
@@ -133,7 +133,7 @@ AppPage {
         anchors.left: pictureCard.right
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: actions.top
+        anchors.bottom: actionArea.top
         contentWidth: availableWidth
         clip: true
 
@@ -204,45 +204,75 @@ AppPage {
     }
 
     // The actions stay in sight below everything else, however far the data is scrolled.
-    RowLayout {
-        id: actions
-        objectName: "previewActions"
+    ColumnLayout {
+        id: actionArea
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        spacing: 12
+        spacing: 8
 
-        AppButton {
-            objectName: "printButton"
-            iconName: "print"
-            text: page.presenter.printCaption
-            // Inert while a document is being made or printed, and with no printer to take it.
-            enabled: !page.presenter.generating && PrintOptions.selectedIndex >= 0
-            onClicked: page.presenter.printPdf()
+        // Why "Drukuj" is off, right above it, while no printer is known.
+        RowLayout {
+            objectName: "printUnavailable"
+            Layout.fillWidth: true
+            visible: PrintOptions.unavailableReason !== ""
+            spacing: 6
+            AppIcon {
+                iconName: "info"
+                size: 16
+                color: Theme.colors.textMuted
+                Layout.alignment: Qt.AlignTop
+            }
+            AppText {
+                objectName: "printUnavailableText"
+                Layout.fillWidth: true
+                role: "bodyMedium"
+                wrapMode: Text.Wrap
+                text: PrintOptions.unavailableReason
+            }
         }
-        AppButton {
-            objectName: "generateButton"
-            iconName: "pdf"
-            text: page.presenter.generateCaption
-            // Inert while a document is being made; a press then does nothing.
-            enabled: !page.presenter.generating
-            onClicked: page.presenter.generatePdf()
-        }
-        AppButton {
-            objectName: "bookletButton"
-            outlined: true
-            iconName: "booklet"
-            text: "Książeczka wpłat"
-            enabled: !page.presenter.generating
-            onClicked: page._showBooklet(0)
-        }
-        AppButton {
-            objectName: "cancelButton"
-            outlined: true
-            iconName: "close"
-            text: "Anuluj"
-            onClicked: page.presenter.close()
+
+        RowLayout {
+            id: actions
+            objectName: "previewActions"
+            Layout.fillWidth: true
+            spacing: 12
+
+            AppButton {
+                objectName: "printButton"
+                iconName: "print"
+                text: page.presenter.printCaption
+                // Inert while a document is being made or printed, and with no printer to take it;
+                // without a printer it also looks it, with the reason above.
+                enabled: !page.presenter.generating && PrintOptions.selectedIndex >= 0
+                opacity: PrintOptions.selectedIndex >= 0 ? 1 : 0.45
+                Accessible.description: PrintOptions.unavailableReason
+                onClicked: page.presenter.printPdf()
+            }
+            AppButton {
+                objectName: "generateButton"
+                iconName: "pdf"
+                text: page.presenter.generateCaption
+                // Inert while a document is being made; a press then does nothing.
+                enabled: !page.presenter.generating
+                onClicked: page.presenter.generatePdf()
+            }
+            AppButton {
+                objectName: "bookletButton"
+                outlined: true
+                iconName: "booklet"
+                text: "Książeczka wpłat"
+                enabled: !page.presenter.generating
+                onClicked: page._showBooklet(0)
+            }
+            AppButton {
+                objectName: "cancelButton"
+                outlined: true
+                iconName: "close"
+                text: "Anuluj"
+                onClicked: page.presenter.close()
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/pdf/print_font.h"
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
+#include "features/settings/data/settings_keys.h"
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/print_values.h"
 
@@ -88,7 +89,11 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
 PreviewPresenter::PreviewPresenter(QObject* parent)
     : GenerationPage(parent),
       m_page(
-          [this] { return buildPrintJob(m_form, currentSettings(), previewKwotaSlownie(m_form)); },
+          // The page as the printer gets it ("Strona do druku"): the text alone when the print
+          // switch says so; "Generuj PDF" saves the whole form either way.
+          [this] {
+              return buildPrinterJob(m_form, currentSettings(), previewKwotaSlownie(m_form));
+          },
           {}) {
     // Whatever changes the rows may change the page; an unchanged job is not made again.
     connect(this, &PreviewPresenter::rowsChanged, &m_page, &PageDocumentSource::refresh);
@@ -180,6 +185,20 @@ QString PreviewPresenter::printCaption() const {
 PaymentQr PreviewPresenter::paymentCode() const {
     // Built from the same print job as the document, so screen and paper carry one code.
     return paymentQr(buildPrintJob(m_form, currentSettings(), {}));
+}
+
+QString PreviewPresenter::qrPrintNote() const {
+    if (qrPayload().isEmpty()) {
+        return {};
+    }
+    const QVariantMap stored = currentSettings();
+    if (!settings::flagOr(stored, settings::kKodQr, settings::kDefaultKodQr)) {
+        return u"Wydruk i PDF będą bez kodu: „Kod QR na wydruku” jest wyłączony w ustawieniach."_s;
+    }
+    if (printsTextOnly(stored)) {
+        return u"Wydruk „Tylko tekst” będzie bez kodu. PDF z „Generuj PDF” ma go."_s;
+    }
+    return {};
 }
 
 void PreviewPresenter::generatePdf() {

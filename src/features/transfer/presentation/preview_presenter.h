@@ -69,6 +69,9 @@ class PreviewPresenter : public GenerationPage {
     Q_PROPERTY(QString qrPayload READ qrPayload NOTIFY rowsChanged)
     Q_PROPERTY(QString qrReason READ qrReason NOTIFY rowsChanged)
     Q_PROPERTY(QStringList qrLines READ qrLines NOTIFY rowsChanged)
+    // One line when the printed page will not carry the code the card shows (the print is
+    // text only, or the code is switched off); else empty.
+    Q_PROPERTY(QString qrPrintNote READ qrPrintNote NOTIFY rowsChanged)
     // The bytes of the page as "Generuj PDF" would save them now, for the page picture; made by
     // the pipeline's renderer, so the picture shows the very document that is saved.
     Q_PROPERTY(kwitomat::PageDocumentSource* page READ page CONSTANT)
@@ -98,6 +101,7 @@ public:
     QString qrPayload() const { return paymentCode().payload; }
     QString qrReason() const { return paymentCode().reason; }
     QStringList qrLines() const { return paymentQrLines(paymentCode()); }
+    QString qrPrintNote() const;
     PageDocumentSource* page() { return &m_page; }
 
     // Starts a generation with the transfer and settings shown now; does nothing while one runs

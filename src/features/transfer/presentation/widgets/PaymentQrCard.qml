@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Kwitomat
 
 // The payment code of the transfer on screen, to pay from a phone without printing: the same
-// code the page carries below the stubs, with what it carries; or the one line saying why the
-// transfer cannot have one.
+// code the page carries below the stubs, with what it carries, and a line when the printed page
+// will not carry it; or the one line saying why the transfer cannot have one.
 GlassCard {
     id: card
     objectName: "paymentQrCard"
@@ -49,6 +49,28 @@ GlassCard {
                 text: modelData
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+            }
+        }
+        // The code on screen is not on the printed page: says so, where the code is.
+        RowLayout {
+            objectName: "paymentQrPrintNote"
+            visible: card.hasCode && card.presenter.qrPrintNote !== ""
+            Layout.fillWidth: true
+            spacing: 6
+            AppIcon {
+                iconName: "info"
+                size: 14
+                color: Theme.colors.error
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 1
+            }
+            AppText {
+                objectName: "paymentQrPrintNoteText"
+                Layout.fillWidth: true
+                role: "bodyMedium"
+                color: Theme.colors.error
+                wrapMode: Text.Wrap
+                text: card.presenter.qrPrintNote
             }
         }
         AppText {
