@@ -30,9 +30,9 @@ std::optional<QString> decodeLegacy(const QByteArray& bytes, Encoding encoding) 
     QByteArray out(bytes.size() * 3 + 1, Qt::Uninitialized);
     QByteArray in = bytes;
     char* inAt = in.data();
-    std::size_t inLeft = std::size_t(in.size());
+    auto inLeft = std::size_t(in.size());
     char* outAt = out.data();
-    std::size_t outLeft = std::size_t(out.size());
+    auto outLeft = std::size_t(out.size());
     if (::iconv(cd, &inAt, &inLeft, &outAt, &outLeft) == std::size_t(-1)) {
         // A byte the encoding leaves undefined (Windows-1250 has five).
         return std::nullopt;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -121,15 +123,15 @@ Dialog {
                 delegate: ItemDelegate {
                     id: choice
                     required property var modelData
-                    objectName: "encoding_" + modelData.code
+                    objectName: "encoding_" + choice.modelData.code
                     Layout.fillWidth: true
-                    enabled: modelData.readable
-                    text: modelData.name + (modelData.likely ? " (najpewniej)" : "")
+                    enabled: choice.modelData.readable
+                    text: choice.modelData.name + (choice.modelData.likely ? " (najpewniej)" : "")
                     Accessible.name: text
                     Accessible.onPressAction: clicked()
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
-                    onClicked: dialog.exchange.chooseEncoding(modelData.code)
+                    onClicked: dialog.exchange.chooseEncoding(choice.modelData.code)
                     background: Rectangle {
                         radius: 8
                         color: choice.hovered || choice.activeFocus ? Theme.colors.surfaceHigh
