@@ -71,8 +71,8 @@ Drawer {
         id: payeeColumn
         property string heading
         property var payee: ({})
-        function lines(first, second) {
-            return [first || "", second || ""].filter(t => t !== "").join("\n");
+        function lines(first: string, second: string): string {
+            return first !== "" && second !== "" ? first + "\n" + second : first + second;
         }
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -89,13 +89,15 @@ Drawer {
         PayeeValue { label: "Alias"; value: payeeColumn.payee.alias || "" }
         PayeeValue {
             label: "Nazwa"
-            value: payeeColumn.lines(payeeColumn.payee.odbiorca, payeeColumn.payee.odbiorcaCd)
+            value: payeeColumn.lines(payeeColumn.payee.odbiorca || "",
+                                     payeeColumn.payee.odbiorcaCd || "")
         }
         PayeeValue { label: "Konto"; value: payeeColumn.payee.konto || "" }
         PayeeValue { label: "Kwota"; value: payeeColumn.payee.kwota || "" }
         PayeeValue {
             label: "Tytułem"
-            value: payeeColumn.lines(payeeColumn.payee.tytul, payeeColumn.payee.tytulCd)
+            value: payeeColumn.lines(payeeColumn.payee.tytul || "",
+                                     payeeColumn.payee.tytulCd || "")
         }
     }
 
