@@ -4,6 +4,7 @@
 #include "core/pdf/test_page.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -143,4 +144,41 @@ TEST(TestPage, RulersMarkEveryMillimetreAlongTheTopAndLeftEdges) {
         expected += QString::number(cm);
     }
     EXPECT_EQ(digits, expected);
+}
+
+// Two lines of Polish tell how to read the page and which slider to move. They sit below the
+// lower stub on the sheet, apart from every mark, and do not move with the calibration.
+TEST(TestPage, TwoLinesSayHowToReadItAndWhichSliderToMove) {
+    const QStringList lines = testPageInstructions();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("1 mm")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("„Przesunięcie X”")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("„Przesunięcie Y”")));
+
+    for (const PrintJob& job : {calibration(-2, -1, 3.5), calibration(10, 10, 20)}) {
+        const TestPage page = layoutTestPage(job);
+        QString printed;
+        double lowestMark = 0;
+        for (const PageLine& line : page.lines) {
+            if (line.x1 > 6 * kMm && line.y1 > 6 * kMm) { // a cross, not a ruler tick
+                lowestMark = std::max({lowestMark, line.y1, line.y2});
+            }
+        }
+        std::set<long> rows;
+        for (const GlyphBox& box : page.instructions) {
+            printed += QChar(box.character);
+            rows.insert(std::lround(box.top * 100));
+            EXPECT_GE(box.left, 10 * kMm);
+            EXPECT_LE(box.left + 0.6 * box.size, page::kWidth - 10 * kMm);
+            EXPECT_GT(box.top, lowestMark + 5 * kMm);
+            EXPECT_LT(box.top + box.size, page::kHeight - 10 * kMm);
+        }
+        EXPECT_EQ(rows.size(), 2U);
+        QString both = lines[0] + lines[1];
+        EXPECT_EQ(printed, both.remove(QChar(u' ')));
+        const TestPage reference = layoutTestPage(calibration(0, 0, 0));
+        ASSERT_EQ(page.instructions.size(), reference.instructions.size());
+        EXPECT_EQ(page.instructions.front().left, reference.instructions.front().left);
+        EXPECT_EQ(page.instructions.back().top, reference.instructions.back().top);
+    }
 }

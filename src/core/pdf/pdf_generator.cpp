@@ -135,6 +135,7 @@ QByteArray PdfGenerator::generateTestPage(const PrintJob& calibration) {
         page.drawLine(line.x1, line.y1, line.x2, line.y2, line.width);
     }
     page.drawGlyphs(std::move(test.glyphs));
+    page.drawGlyphs(std::move(test.instructions));
     return document.write();
 }
 

@@ -35,6 +35,15 @@ double numberWidth(int value) {
     return double(QString::number(value).size()) * 0.6 * kNumberSize;
 }
 
+void writeLine(std::vector<GlyphBox>& out, const QString& text, double left, double top,
+               double size) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u' ') {
+            out.push_back({text.at(i).unicode(), left + double(i) * 0.6 * size, top, size});
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -61,6 +70,15 @@ QPointF cellCentre(const form::CellRow& row, int cell, const PrintJob& calibrati
 QPointF paymentKindCellCentre(int cell, const PrintJob& calibration) {
     const form::MarkCells& m = form::kPaymentKindCells;
     return centreOf(m.x0, m.y0, m.h, m.w, cell, calibration);
+}
+
+QStringList testPageInstructions() {
+    return {
+        QStringLiteral("Jak czytać: krzyżyk to środek znaku; jego odstęp od środka kratki zmierz "
+                       "na linijce (podziałka 1 mm)."),
+        QStringLiteral("Krzyżyk poza środkiem kratki? O tyle mm przesuń suwak „Przesunięcie X” "
+                       "(w bok) lub „Przesunięcie Y” (w pionie)."),
+    };
 }
 
 TestPage layoutTestPage(const PrintJob& calibration) {
@@ -94,6 +112,11 @@ TestPage layoutTestPage(const PrintJob& calibration) {
         if (mm % 10 == 0) {
             writeNumber(page.glyphs, mm / 10, length + labelGap, y - kNumberSize / 2.0);
         }
+    }
+    double top = kInstructionTop;
+    for (const QString& line : testPageInstructions()) {
+        writeLine(page.instructions, line, kInstructionLeft, top, kInstructionSize);
+        top += 1.5 * kInstructionSize;
     }
     return page;
 }

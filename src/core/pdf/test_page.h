@@ -7,6 +7,7 @@
 #include "core/pdf/print_layout.h"
 
 #include <QPointF>
+#include <QStringList>
 #include <vector>
 
 namespace kwitomat {
@@ -19,7 +20,13 @@ namespace kwitomat {
 struct TestPage {
     std::vector<GlyphBox> glyphs; // the ruler numbers
     std::vector<PageLine> lines;
+    // Two lines of Polish near the foot of the sheet on how to read it and which slider to move;
+    // they stay where they are whatever the calibration.
+    std::vector<GlyphBox> instructions;
 };
+
+// The two lines of instructions, as printed.
+QStringList testPageInstructions();
 
 // Only the calibration of the job is used (shiftX, shiftY, offsetY), and textOnly by the writer.
 TestPage layoutTestPage(const PrintJob& calibration);
@@ -35,6 +42,10 @@ inline constexpr double kCrossArm = 1.0 * page::kPointsPerMm; // each arm of a c
 inline constexpr double kCrossWidth = 0.3;
 inline constexpr double kTickWidth = 0.25;
 inline constexpr double kNumberSize = 6.0;
+inline constexpr double kInstructionSize = 7.5;
+inline constexpr double kInstructionLeft = 15.0 * page::kPointsPerMm;
+// The top of the first line's box, 20 mm above the sheet's bottom edge: below the lower stub.
+inline constexpr double kInstructionTop = page::kHeight - 20.0 * page::kPointsPerMm;
 } // namespace testpage
 
 } // namespace kwitomat
