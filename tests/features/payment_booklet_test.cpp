@@ -74,3 +74,29 @@ TEST(PaymentBooklet, EveryMonthHasItsNameAndPlaceholdersAreReplacedEverywhere) {
 }
 
 } // namespace
+
+// The pattern suggested by the transfer's title never names a month twice.
+TEST(PaymentBooklet, PatternFromTheTitleNamesTheMonthOnce) {
+    const std::pair<QString, QString> cases[] = {
+        {u" Czynsz "_s, u"Czynsz {miesiąc} {rok}"_s},
+        {u""_s, u"{Miesiąc} {rok}"_s},
+        {u"Opłata {rok}"_s, u"Opłata {rok}"_s}, // a placeholder: the title is the pattern
+        {u"Czynsz za {miesiąc}"_s, u"Czynsz za {miesiąc}"_s},
+        {u"Czynsz za styczeń 2027"_s, u"Czynsz za {miesiąc} {rok}"_s},
+        {u"Czynsz za STYCZEŃ 2027 lokal 4"_s, u"Czynsz za {Miesiąc} {rok} lokal 4"_s},
+        {u"czynsz za lipiec 2026"_s, u"czynsz za {miesiąc} {rok}"_s},
+        {u"Październik 2026 - czynsz"_s, u"{Miesiąc} {rok} - czynsz"_s},
+        {u"Abonament maj"_s, u"Abonament {miesiąc}"_s}, // no year named: none is added
+        {u"Składki za 03/2026"_s, u"Składki za {miesiąc} {rok}"_s},
+        {u"Składka 2026"_s, u"Składka {miesiąc} {rok}"_s},
+        // Words that only begin like a month, and numbers that are no year, are left alone.
+        {u"Majątek nr 12"_s, u"Majątek nr 12 {miesiąc} {rok}"_s},
+        {u"Faktura 13/2026/45"_s, u"Faktura 13/2026/45 {miesiąc} {rok}"_s},
+    };
+    for (const auto& [title, pattern] : cases) {
+        EXPECT_EQ(booklet::patternFromTitle(title), pattern) << title.toStdString();
+    }
+    // What the booklet then prints for the first title.
+    EXPECT_EQ(booklet::title(booklet::patternFromTitle(u"Czynsz za styczeń 2027"_s), {2027, 2}),
+              u"Czynsz za luty 2027"_s);
+}

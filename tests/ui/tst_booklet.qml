@@ -23,10 +23,13 @@ Item {
         }
 
         function openBooklet() {
+            TransferForm.updateTytul1("Czynsz");
+            return openBookletForTheTitle();
+        }
+        function openBookletForTheTitle() {
             TransferForm.updateOdbiorca("Wspólnota Zorza");
             TransferForm.updateKonto("61109010140000071219812874");
             TransferForm.updateKwota("850");
-            TransferForm.updateTytul1("Czynsz");
             const app = create(appComponent);
             tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
             Router.push("/preview");
@@ -66,6 +69,21 @@ Item {
             compare(entry.tytul1, "Czynsz listopad 2026");
             compare(entry.ksiazeczka, "3");
             compare(entry.ksiazeczka_wzor, "Czynsz {miesiąc} {rok}");
+        }
+
+        // A title that already names its month gets no second one in the dialog's first titles.
+        function test_aTitleThatNamesItsMonthIsNotGivenASecondOne() {
+            TransferForm.updateTytul1("Czynsz za styczeń 2027");
+            const opened = openBookletForTheTitle();
+            const booklet = opened.dialog.controller;
+            booklet.firstMonth = 1;
+            booklet.firstYear = 2027;
+            booklet.count = 2;
+            compare(byName(opened.dialog.contentItem, "bookletPattern").text,
+                    "Czynsz za {miesiąc} {rok}");
+            compare(booklet.previewTitles, ["Czynsz za styczeń 2027", "Czynsz za luty 2027"]);
+            tap(byName(opened.dialog.footer, "cancelBookletButton"));
+            tryVerify(() => !opened.dialog.visible);
         }
 
         // A pattern that leaves the title empty names the problem and makes nothing; Anuluj

@@ -1,5 +1,6 @@
 #include "features/transfer/domain/payment_booklet.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -43,6 +44,48 @@ QString title(const QString& pattern, Month month) {
     out.replace(u"{Miesiac}"_s, capitalised);
     out.replace(u"{rok}"_s, QString::number(month.year));
     return out;
+}
+
+QString patternFromTitle(const QString& tytul1) {
+    for (const QString& placeholder :
+         {u"{miesiąc}"_s, u"{miesiac}"_s, u"{Miesiąc}"_s, u"{Miesiac}"_s, u"{rok}"_s}) {
+        if (tytul1.contains(placeholder)) {
+            return tytul1;
+        }
+    }
+    const QString title = tytul1.trimmed();
+    if (title.isEmpty()) {
+        return u"{Miesiąc} {rok}"_s;
+    }
+
+    // A month by its name, with the year after it when there is one.
+    QStringList names;
+    for (int m = 1; m <= 12; ++m) {
+        names << monthName(m);
+    }
+    static const QRegularExpression named(
+        u"(?<![\\w])(%1)(?![\\w])(\\s+(?:19|20)\\d\\d(?![\\w]))?"_s.arg(names.join(u'|')),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch m = named.match(title); m.hasMatch()) {
+        const bool capital = m.captured(1).at(0).isUpper();
+        QString replacement = capital ? u"{Miesiąc}"_s : u"{miesiąc}"_s;
+        if (m.capturedLength(2) > 0) {
+            replacement += u" {rok}"_s;
+        }
+        return QString(title).replace(m.capturedStart(), m.capturedLength(), replacement);
+    }
+    // A month by its number with the year ("03/2026", "3.2026", "03-2026").
+    static const QRegularExpression numbered(
+        u"(?<![\\w/.-])(?:0?[1-9]|1[0-2])[/.-](?:19|20)\\d\\d(?![\\w])"_s);
+    if (const QRegularExpressionMatch m = numbered.match(title); m.hasMatch()) {
+        return QString(title).replace(m.capturedStart(), m.capturedLength(), u"{miesiąc} {rok}"_s);
+    }
+    // A year alone.
+    static const QRegularExpression year(u"(?<![\\w/.-])(?:19|20)\\d\\d(?![\\w])"_s);
+    if (const QRegularExpressionMatch m = year.match(title); m.hasMatch()) {
+        return QString(title).replace(m.capturedStart(), m.capturedLength(), u"{miesiąc} {rok}"_s);
+    }
+    return title + u" {miesiąc} {rok}"_s;
 }
 
 QList<TransferFormState> transfers(const TransferFormState& form, const QString& pattern,

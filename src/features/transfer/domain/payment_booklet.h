@@ -30,6 +30,13 @@ QList<Month> months(Month first, int count);
 // too ("{miesiac}"), for keyboards without one.
 QString title(const QString& pattern, Month month);
 
+// The pattern a transfer's title suggests for a booklet. A title that already holds a
+// placeholder is the pattern as it is. A title that already names a month gets no second one:
+// the month's name (any letter case; "{Miesiąc}" where it starts with a capital) and the year
+// after it, or a month written "03/2026", become the placeholders; a year alone is preceded by
+// the month. Any other title is followed by "{miesiąc} {rok}"; an empty one is "{Miesiąc} {rok}".
+QString patternFromTitle(const QString& tytul1);
+
 // The transfer once a month: the first title line from the pattern, the second line with its
 // own placeholders filled in the same way, every other field as it is.
 QList<TransferFormState> transfers(const TransferFormState& form, const QString& pattern,

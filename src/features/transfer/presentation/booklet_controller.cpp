@@ -51,14 +51,7 @@ void BookletController::setPresenter(PreviewPresenter* presenter) {
 }
 
 QString BookletController::defaultPattern(const QString& tytul1) {
-    for (const QString& placeholder :
-         {u"{miesiąc}"_s, u"{miesiac}"_s, u"{Miesiąc}"_s, u"{Miesiac}"_s, u"{rok}"_s}) {
-        if (tytul1.contains(placeholder)) {
-            return tytul1;
-        }
-    }
-    const QString title = tytul1.trimmed();
-    return title.isEmpty() ? u"{Miesiąc} {rok}"_s : title + u" {miesiąc} {rok}"_s;
+    return booklet::patternFromTitle(tytul1);
 }
 
 void BookletController::setPattern(const QString& pattern) {

@@ -67,8 +67,7 @@ public:
     // Starts the booklet when the checks pass; returns whether it started.
     Q_INVOKABLE bool generate();
 
-    // The pattern a transfer's title suggests: the title itself when it already holds a
-    // placeholder, otherwise the title followed by the month and the year.
+    // The pattern a transfer's title suggests (booklet::patternFromTitle).
     static QString defaultPattern(const QString& tytul1);
 
 signals:
