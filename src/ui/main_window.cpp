@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/app_container.h"
+#include "ui/qt_translations.h"
 #include "ui/theme/app_fonts.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ void prepareApplication() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Kwitomat/icons/kwitomat.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppFonts::registerBundledFonts();
+    installQtTranslations(*QCoreApplication::instance());
 }
 
 bool loadMainWindow(AppContainer& container, QQmlApplicationEngine& engine) {

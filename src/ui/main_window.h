@@ -6,8 +6,8 @@ namespace kwitomat {
 
 class AppContainer;
 
-// What every program that shows Kwitomat's window does before it: names, icon, style and the
-// bundled fonts. Needs the QGuiApplication.
+// What every program that shows Kwitomat's window does before it: names, icon, style, the
+// bundled fonts and Qt's own Polish texts. Needs the QGuiApplication.
 void prepareApplication();
 
 // Makes the container the one the engine's singletons come from and loads the main window.

@@ -178,4 +178,29 @@ TEST(PaymentQr, CarriedValuesAreTheCodesOwn) {
     EXPECT_TRUE(paymentQrLines(paymentQr(job)).isEmpty());
 }
 
+// The card says when the standard's limits cut a value short, and only then.
+TEST(PaymentQr, SaysWhatTheLimitsCutShort) {
+    PrintJob job = transfer();
+    EXPECT_EQ(paymentQrShortenings(paymentQr(job)), QStringList());
+    // Exactly 20 characters once the two lines are joined and the spaces tidied: whole.
+    job.odbiorca = u"Wspólnota   Zorza"_s;
+    job.odbiorcaCd = u"nr 12"_s;
+    ASSERT_EQ(paymentQr(job).nazwa, u"Wspólnota Zorza nr 12"_s.left(20));
+    job.odbiorcaCd = u"nr 1"_s;
+    EXPECT_EQ(paymentQr(job).nazwa.size(), 20);
+    EXPECT_EQ(paymentQrShortenings(paymentQr(job)), QStringList());
+
+    job.odbiorca = u"Spółdzielnia Mieszkaniowa Łąka"_s;
+    job.odbiorcaCd.clear();
+    EXPECT_EQ(paymentQr(job).nazwa, u"Spółdzielnia Mieszka"_s);
+    EXPECT_EQ(paymentQrShortenings(paymentQr(job)),
+              QStringList{u"Nazwa skrócona do 20 znaków w kodzie"_s});
+    job.tytul1 = QString(40, u't');
+    EXPECT_EQ(paymentQrShortenings(paymentQr(job)),
+              (QStringList{u"Nazwa skrócona do 20 znaków w kodzie"_s,
+                           u"Tytuł skrócony do 32 znaków w kodzie"_s}));
+    job.waluta = u"EUR"_s;
+    EXPECT_EQ(paymentQrShortenings(paymentQr(job)), QStringList()) << "no code, nothing cut";
+}
+
 } // namespace

@@ -1,6 +1,8 @@
+#include "core/pdf/print_layout.h"
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/print_fit.h"
+#include "features/transfer/domain/print_values.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +12,9 @@ namespace kwitomat {
 void PrintTo(const CellCounter& c, std::ostream* os) {
     *os << '"' << c.text.toStdString() << '"' << (c.over ? " over" : "");
 }
-void PrintTo(const PrintNote& n, std::ostream* os) {
-    *os << n.field.toStdString() << " (" << n.label.toStdString() << "): " << n.text.toStdString();
+void PrintTo(const RowLength& n, std::ostream* os) {
+    *os << n.field.toStdString() << " (" << n.label.toStdString() << ") " << int(n.fit) << " \""
+        << n.counter.text.toStdString() << "\": " << n.note.toStdString();
 }
 } // namespace kwitomat
 
@@ -49,7 +52,29 @@ TEST(CellCounter, SpeaksUpNearTheEndOfTheRowAndSaysWhenOver) {
     }
 }
 
-TEST(CellCounter, CountsWhatWillBePrintedForEachOfTheSevenFields) {
+// The rows that show something: a count or a sentence, by field.
+QMap<QString, RowLength> shown(const QList<RowLength>& rows) {
+    QMap<QString, RowLength> out;
+    for (const RowLength& row : rows) {
+        if (row.fit != LengthFit::Fits || !row.counter.text.isEmpty()) {
+            out.insert(row.field, row);
+        }
+    }
+    return out;
+}
+
+// The rows that do not simply fit, by field.
+QMap<QString, RowLength> notable(const QList<RowLength>& rows) {
+    QMap<QString, RowLength> out;
+    for (const RowLength& row : rows) {
+        if (row.fit != LengthFit::Fits) {
+            out.insert(row.field, row);
+        }
+    }
+    return out;
+}
+
+TEST(RowLengths, CountWhatWillBePrintedForEachField) {
     const TransferFormState form({
         .odbiorca = u"Spółdzielnia Mieszkaniowa „Łąka”"_s, // 32 characters
         .odbiorcaCd = u"ul. Długa 1"_s,
@@ -60,22 +85,36 @@ TEST(CellCounter, CountsWhatWillBePrintedForEachOfTheSevenFields) {
         .tytul1 = QString(31, u'x'),
         .tytul2 = QString(24, u'y'),
     });
-    const QMap<QString, CellCounter> counters = cellCounters(form);
-    const QMap<QString, CellCounter> expected{
-        {u"odbiorca"_s, {u"32/27"_s, true}}, {u"odbiorcaCd"_s, {}},
-        {u"konto"_s, {u"26/26"_s, false}},   {u"waluta"_s, {}},
-        {u"kwota"_s, {u"10/12"_s, false}},   {u"tytul1"_s, {u"31/27"_s, true}},
-        {u"tytul2"_s, {u"24/27"_s, false}},
+    const QList<RowLength> rows = rowLengths(form, {});
+    ASSERT_EQ(rows.size(), 10);
+    EXPECT_EQ(rows.front().field, u"odbiorca"_s) << "page order";
+    EXPECT_EQ(rows.back().field, u"tytul2"_s);
+    const QMap<QString, RowLength> expected{
+        {u"odbiorca"_s,
+         {u"odbiorca"_s,
+          u"Odbiorca (linia 1)"_s,
+          LengthFit::Squeezed,
+          {u"32/27"_s, true},
+          u"32 znaki w 27 polach: wydruk ściśnięty."_s}},
+        {u"konto"_s, {u"konto"_s, u"Nr konta"_s, LengthFit::Fits, {u"26/26"_s, false}, {}}},
+        {u"kwota"_s, {u"kwota"_s, u"Kwota"_s, LengthFit::Fits, {u"10/12"_s, false}, {}}},
+        {u"tytul1"_s,
+         {u"tytul1"_s,
+          u"Tytułem (linia 1)"_s,
+          LengthFit::Squeezed,
+          {u"31/27"_s, true},
+          u"31 znaków w 27 polach: wydruk ściśnięty."_s}},
+        {u"tytul2"_s,
+         {u"tytul2"_s, u"Tytułem (linia 2)"_s, LengthFit::Fits, {u"24/27"_s, false}, {}}},
     };
-    EXPECT_EQ(counters, expected);
+    EXPECT_EQ(shown(rows), expected);
 
     // An amount too large for its cells, as the print would write it.
-    const auto big = cellCounters(form.copyWith({.waluta = u"euro"_s, .kwota = u"1e15"_s}));
-    EXPECT_EQ(big.value(u"kwota"_s), (CellCounter{u"19/12"_s, true}));
-    EXPECT_EQ(big.value(u"waluta"_s), (CellCounter{u"4/3"_s, true}));
+    const auto big =
+        notable(rowLengths(form.copyWith({.waluta = u"euro"_s, .kwota = u"1e15"_s}), {}));
+    EXPECT_EQ(big.value(u"kwota"_s).counter, (CellCounter{u"19/12"_s, true}));
+    EXPECT_EQ(big.value(u"waluta"_s).counter, (CellCounter{u"4/3"_s, true}));
 }
-
-// --- the notes on rows printed smaller ----------------------------------------------------
 
 PrintJob shortJob() {
     PrintJob job;
@@ -89,56 +128,65 @@ PrintJob shortJob() {
     return job;
 }
 
-TEST(SmallerPrintNotes, RowsThatFitOrAreOnlyPulledTogetherGetNoNote) {
+TEST(RowLengths, SqueezedThenSmallerThenTooLong) {
     PrintJob job = shortJob();
-    EXPECT_EQ(smallerPrintNotes(job), QList<PrintNote>{});
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
 
-    // 31 characters in 27 cells come closer together at the full size: the counter warns,
-    // but nothing prints smaller.
-    job.tytul1 = QString(31, u'x');
-    job.odbiorca = QString(27, u'A');
-    EXPECT_EQ(smallerPrintNotes(job), QList<PrintNote>{});
-    // Up to 71 characters in 27 cells the glyphs still fit their narrowed cells at full size.
-    job.tytul2 = QString(71, u'y');
-    EXPECT_EQ(smallerPrintNotes(job), QList<PrintNote>{});
-    job.tytul2 += u'y';
-    EXPECT_EQ(smallerPrintNotes(job).size(), 1);
+    struct Case {
+        qsizetype length;
+        LengthFit fit;
+        QString note;
+    };
+    const Case cases[] = {
+        {27, LengthFit::Fits, {}},
+        {28, LengthFit::Squeezed, u"28 znaków w 27 polach: wydruk ściśnięty."_s},
+        // Up to 71 characters in 27 cells the glyphs still fit their narrowed cells.
+        {71, LengthFit::Squeezed, u"71 znaków w 27 polach: wydruk ściśnięty."_s},
+        {72, LengthFit::Smaller, u"72 znaki w 27 polach: wydruk mniejszą czcionką."_s},
+        {200, LengthFit::Smaller, u"200 znaków w 27 polach: wydruk mniejszą czcionką."_s},
+        {201, LengthFit::TooLong,
+         u"201 znaków: nie zmieści się na blankiecie (najwyżej 200 znaków)."_s},
+    };
+    for (const Case& c : cases) {
+        job.tytul2 = QString(c.length, u'y');
+        const RowLength row = rowLengths(job).back();
+        EXPECT_EQ(row.fit, c.fit) << c.length;
+        EXPECT_EQ(row.note, c.note) << c.length;
+    }
 }
 
-TEST(SmallerPrintNotes, SayHowManyCharactersGoIntoHowManyCellsAndHow) {
+TEST(RowLengths, AmountInWordsFitsWhileItStaysReadable) {
     PrintJob job = shortJob();
-    job.kwotaSlownie = kwotaSlownie(formatAmountWithPoint(u"999999999,99"_s));
-    job.tytul2 = QString(80, u'y');
-    job.adres = QString(72, u'a');
-    const QList<PrintNote> expected{
-        {u"slownie"_s, u"Słownie"_s,
-         u"%1 znaków w 26 polach: wydruk w dwóch wierszach mniejszą czcionką."_s.arg(
-             job.kwotaSlownie.size())},
-        {u"adres"_s, u"Adres zleceniodawcy"_s,
-         u"72 znaki w 27 polach: wydruk mniejszą czcionką."_s},
-        {u"tytul2"_s, u"Tytułem (linia 2)"_s,
-         u"80 znaków w 27 polach: wydruk mniejszą czcionką."_s},
-    };
-    EXPECT_EQ(smallerPrintNotes(job), expected);
-
-    // A smaller amount's words stay on one line.
+    // An ordinary amount: 66 characters in 26 cells are small print, which the row is made for.
     job.kwotaSlownie = kwotaSlownie(u"1234.56"_s);
     ASSERT_EQ(job.kwotaSlownie.size(), 66);
-    EXPECT_EQ(smallerPrintNotes(job).value(0).text,
-              u"66 znaków w 26 polach: wydruk mniejszą czcionką."_s);
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
+    // The longest words there are go onto two lines, still readable.
+    job.kwotaSlownie = kwotaSlownie(formatAmountWithPoint(u"777777777,77"_s));
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
+    // Words that would need less than the smallest size say so (a small calibrated font).
+    job.kwotaSlownie = QString(95, u'a') + u' ' + QString(95, u'b');
+    job.fontSize = 6.0;
+    ASSERT_LT(fitRows(job)[5].size, kSmallestWordsSize);
+    const RowLength words = notable(rowLengths(job)).value(u"slownie"_s);
+    EXPECT_EQ(words.fit, LengthFit::Smaller);
+    EXPECT_EQ(words.label, u"Słownie"_s);
+    EXPECT_EQ(words.note, u"191 znaków w 26 polach: wydruk w dwóch wierszach mniejszą czcionką."_s);
+    EXPECT_EQ(words.counter, CellCounter{}) << "the words are not typed: no count";
 }
 
-TEST(SmallerPrintNotes, RowSixIsThePayersAccountForATransfer) {
+TEST(RowLengths, RowSixIsThePayersAccountForATransfer) {
     PrintJob job = shortJob();
     job.wplataGotowkowa = false;
     job.kontoZleceniodawcy = QString(70, u'1');
-    const QList<PrintNote> notes = smallerPrintNotes(job);
-    ASSERT_EQ(notes.size(), 1);
-    EXPECT_EQ(notes[0].field, u"kontoZleceniodawcy"_s);
-    EXPECT_EQ(notes[0].label, u"Nr konta zleceniodawcy"_s);
+    const QMap<QString, RowLength> rows = notable(rowLengths(job));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().field, u"kontoZleceniodawcy"_s);
+    EXPECT_EQ(rows.first().label, u"Nr konta zleceniodawcy"_s);
+    EXPECT_EQ(rows.first().fit, LengthFit::Smaller);
 }
 
-TEST(SmallerPrintNotes, CountCharactersWithThePolishPlural) {
+TEST(RowLengths, CountCharactersWithThePolishPlural) {
     const std::pair<qsizetype, QString> cases[] = {
         {72, u"72 znaki"_s},    {74, u"74 znaki"_s},    {75, u"75 znaków"_s},
         {81, u"81 znaków"_s},   {112, u"112 znaków"_s}, {113, u"113 znaków"_s},
@@ -147,11 +195,9 @@ TEST(SmallerPrintNotes, CountCharactersWithThePolishPlural) {
     for (const auto& [length, words] : cases) {
         PrintJob job = shortJob();
         job.odbiorcaCd = QString(length, u'b');
-        const QList<PrintNote> notes = smallerPrintNotes(job);
-        ASSERT_EQ(notes.size(), 1) << length;
-        EXPECT_EQ(notes[0].field, u"odbiorcaCd"_s);
-        EXPECT_TRUE(notes[0].text.startsWith(words + u" w 27 polach"_s))
-            << notes[0].text.toStdString();
+        const RowLength row = rowLengths(job).at(1);
+        EXPECT_EQ(row.field, u"odbiorcaCd"_s);
+        EXPECT_TRUE(row.note.startsWith(words + u" w 27 polach"_s)) << row.note.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
+#include "ui/qt_translations.h"
 #include "ui/theme/app_fonts.h"
 
 #include <QAnimationDriver>
@@ -225,6 +226,7 @@ public slots:
     void applicationAvailable() {
         QQuickStyle::setStyle(u"Material"_s);
         AppFonts::registerBundledFonts();
+        installQtTranslations(*qApp);
         (new WallClockAnimationDriver(qApp))->install();
     }
 

@@ -99,8 +99,8 @@ Item {
 
         function test_shiftsShowMillimetresAndResetBringsBackTheDefaults() {
             tap(byName(section, "calibrationHeader"));
-            compare(byName(section, "calibration_shift_xMm").text, "-0.42 mm");
-            compare(byName(section, "calibration_offset_yMm").text, "1.23 mm");
+            compare(byName(section, "calibration_shift_xMm").text, "-0,42 mm");
+            compare(byName(section, "calibration_offset_yMm").text, "1,23 mm");
             verify(!byName(section, "calibration_font_sizeMm").visible, "a size is no distance");
 
             const slider = byName(section, "calibration_shift_xSlider");
@@ -108,12 +108,12 @@ Item {
             for (let i = 0; i < 30; ++i)
                 keyClick(Qt.Key_Right);
             tryCompare(byName(section, "calibration_shift_xValue"), "text", "1.0");
-            compare(byName(section, "calibration_shift_xMm").text, "0.21 mm");
+            compare(byName(section, "calibration_shift_xMm").text, "0,21 mm");
 
             tap(byName(section, "calibrationResetButton"));
             compare(SettingsState.state.shift_x, -2);
             compare(valueTexts(), ["-2.0", "-1.0", "11.0", "3.5", "5.0"]);
-            compare(byName(section, "calibration_shift_xMm").text, "-0.42 mm");
+            compare(byName(section, "calibration_shift_xMm").text, "-0,42 mm");
             compare(slider.value, -2);
         }
 

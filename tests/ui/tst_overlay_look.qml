@@ -45,10 +45,12 @@ Item {
     Component {
         id: toolTipOwnerComponent
         Button {
+            id: owner
+            property alias tip: tip
             x: 400
             y: 300
             text: "Edytuj"
-            ToolTip.text: "Edytuj w formularzu"
+            AppToolTip { id: tip; text: "Edytuj w formularzu"; shown: owner.hovered }
         }
     }
     Component {
@@ -148,14 +150,14 @@ Item {
             menu.close();
 
             const owner = create(toolTipOwnerComponent);
-            owner.ToolTip.visible = true;
-            const tip = byName(app, "overlayLook").toolTip;
+            const tip = owner.tip;
+            mouseMove(owner);
             tryVerify(() => tip.opened && tip.parent === owner);
             sameColor(tip.background.color, Theme.colors.surface, "tooltip background");
             sameColor(tip.background.border.color, Theme.colors.border, "tooltip edge");
             sameColor(tip.contentItem.color, Theme.colors.textPrimary, "tooltip text");
             compare(tip.contentItem.text, "Edytuj w formularzu");
-            owner.ToolTip.visible = false;
+            mouseMove(app, 5, 5);
             tryVerify(() => !tip.visible);
         }
 

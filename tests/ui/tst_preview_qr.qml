@@ -63,6 +63,10 @@ Item {
             verify(code.visible);
             verify(code.width >= 4 * code.modules, "a module is at least four pixels");
             compare(byName(page, "paymentQrReason").visible, false);
+            // The name is cut by the standard's 20 characters, and the card says so.
+            const shortened = byName(page, "paymentQrShortening");
+            verify(shortened.visible);
+            compare(shortened.text, "Nazwa skrócona do 20 znaków w kodzie");
 
             compare(codesOnScreen(app, "preview-dark"), [expected]);
 
@@ -89,6 +93,7 @@ Item {
             verify(reason.visible);
             compare(reason.text, data.reason);
             compare(byName(page, "paymentQr").visible, false);
+            compare(findChild(page, "paymentQrShortening"), null);
             compare(codesOnScreen(app, "preview-" + data.tag.replace(/\W/g, "")), []);
         }
     }

@@ -289,55 +289,76 @@ Item {
             tryCompare(Router, "currentPath", "/preview");
         }
 
-        function test_longTitleIsCountedAndThePreviewSaysItPrintsSmaller() {
+        // One rule for lengths: the field, the preview and the page say the same, in words.
+        function test_lengthRuleIsTheSameOnTheFormAndInThePreview() {
             const field = byName(page, "tytul1");
             const counter = byName(field, "fieldCounter");
+            const note = byName(field, "fieldNote");
             focusField("tytul1");
             typeText("Czynsz za lokal nr 12 pa");   // 24 characters of 27: a quiet count
             verify(counter.visible);
             compare(counter.text, "24/27");
             verify(Qt.colorEqual(counter.color, Theme.colors.textMuted));
+            verify(!note.visible);
             keyClick(Qt.Key_Backspace);             // 23: clear of the end, nothing shown
             verify(!counter.visible);
             typeText("a ulica");                    // 30
-            keyClick("X");                          // 31 in 27 cells
+            keyClick("X");                          // 31 in 27 cells: squeezed, in words
             compare(counter.text, "31/27");
-            verify(Qt.colorEqual(counter.color, Theme.colors.error));
+            verify(Qt.colorEqual(counter.color, Theme.colors.textPrimary));
+            verify(note.visible);
+            compare(note.text, "31 znaków w 27 polach: wydruk ściśnięty.");
             verify(!byName(byName(page, "odbiorca"), "fieldCounter").visible);
 
-            // 31 characters only come closer together on paper: no note yet.
+            // An ordinary amount paid in cash: its words fit their row, nobody warns.
             TransferForm.updateOdbiorca("Jan Kowalski");
             TransferForm.updateKonto("61109010140000071219812874");
-            TransferForm.updateKwota("12,50");
+            TransferForm.updateKwota("1234,56");
             click("previewButton");
             tryCompare(Router, "currentPath", "/preview");
             tryVerify(() => !app.stack.busy);
             let preview = app.stack.currentItem;
-            const titleRow = byName(preview, "previewRow_Tytułem");
-            verify(!byName(titleRow, "printNote").visible);
+            const titleNote = byName(byName(preview, "previewRow_Tytułem"), "printNote");
+            verify(titleNote.visible);
+            compare(byName(titleNote, "printNoteText").text, note.text);
+            verify(!byName(byName(preview, "previewRow_Słownie"), "printNote").visible);
+            verify(!byName(byName(preview, "previewRow_Kwota"), "printNote").visible);
             Router.pop();
             tryVerify(() => !app.stack.busy && app.stack.currentItem === page);
 
-            // Three times the row, and a second line too long as well: both will print smaller.
+            // Three times the row, and a second line too long as well: both print smaller.
             focusField("tytul1");
             typeText(" i garaz nr 4 za miesiac luty oraz piwnica nr 7 b");   // 80
             compare(counter.text, "80/27");
+            compare(note.text, "80 znaków w 27 polach: wydruk mniejszą czcionką.");
             TransferForm.updateTytul2("x".repeat(75));
             compare(byName(byName(page, "tytul2"), "fieldCounter").text, "75/27");
             click("previewButton");
             tryCompare(Router, "currentPath", "/preview");
             tryVerify(() => !app.stack.busy);
             preview = app.stack.currentItem;
-            const note = byName(byName(preview, "previewRow_Tytułem"), "printNote");
-            verify(note.visible);
-            compare(byName(note, "printNoteText").text,
-                    "80 znaków w 27 polach: wydruk mniejszą czcionką.");
+            const smaller = byName(byName(preview, "previewRow_Tytułem"), "printNote");
+            compare(byName(smaller, "printNoteText").text, note.text);
             compare(byName(byName(preview, "previewRow_Odbiorca"), "printNote").visible, false);
             compare(byName(byName(preview, "otherPrintNote"), "printNoteText").text,
                     "Tytułem (linia 2): 75 znaków w 27 polach: wydruk mniejszą czcionką.");
             // The title itself is shown in full.
             compare(byName(byName(preview, "previewRow_Tytułem"), "previewValue").text,
                     TransferForm.state.tytul1);
+            Router.pop();
+            tryVerify(() => !app.stack.busy && app.stack.currentItem === page);
+
+            // Past what any field may hold: cannot fit, in the error colour; the check then
+            // says it in its own words and the note steps aside.
+            TransferForm.updateTytul1("y".repeat(210));
+            compare(counter.text, "210/27");
+            verify(Qt.colorEqual(counter.color, Theme.colors.error));
+            compare(note.text, "210 znaków: nie zmieści się na blankiecie (najwyżej 200 znaków).");
+            verify(Qt.colorEqual(note.color, Theme.colors.error));
+            click("generateButton");
+            tryVerify(() => field.errorText !== "");
+            verify(!note.visible);
+            compare(Router.currentPath, "/");
         }
 
         function test_quickSaveThenPickKeepsCurrencyAndStub() {

@@ -129,6 +129,17 @@ QStringList paymentQrLines(const PaymentQr& code) {
     };
 }
 
+QStringList paymentQrShortenings(const PaymentQr& code) {
+    QStringList lines;
+    if (code.hasCode() && code.nazwaShortened) {
+        lines << u"Nazwa skrócona do %1 znaków w kodzie"_s.arg(paymentqr::kMaxNazwa);
+    }
+    if (code.hasCode() && code.tytulShortened) {
+        lines << u"Tytuł skrócony do %1 znaków w kodzie"_s.arg(paymentqr::kMaxTytul);
+    }
+    return lines;
+}
+
 PaymentQr paymentQr(const PrintJob& job) {
     PaymentQr code;
     if (job.waluta.trimmed().toUpper() != u"PLN"_s) {
@@ -146,8 +157,10 @@ PaymentQr paymentQr(const PrintJob& job) {
 
     code.konto = job.konto;
     code.grosze = *grosze;
-    code.nazwa = paymentQrText(joinLines(job.odbiorca, job.odbiorcaCd), paymentqr::kMaxNazwa);
-    code.tytul = paymentQrText(joinLines(job.tytul1, job.tytul2), paymentqr::kMaxTytul);
+    const QString nazwa = joinLines(job.odbiorca, job.odbiorcaCd);
+    const QString tytul = joinLines(job.tytul1, job.tytul2);
+    code.nazwa = paymentQrText(nazwa, paymentqr::kMaxNazwa);
+    code.tytul = paymentQrText(tytul, paymentqr::kMaxTytul);
     code.payload = assemble(code);
     // Characters beyond Polish letters take three or four bytes; the recommendation's limit
     // holds in bytes as well, the title giving way first.
@@ -155,6 +168,8 @@ PaymentQr paymentQr(const PrintJob& job) {
         dropLastCharacter(code.tytul.isEmpty() ? code.nazwa : code.tytul);
         code.payload = assemble(code);
     }
+    code.nazwaShortened = code.nazwa != paymentQrText(nazwa, int(nazwa.size()));
+    code.tytulShortened = code.tytul != paymentQrText(tytul, int(tytul.size()));
     return code;
 }
 

@@ -22,6 +22,9 @@ struct PaymentQr {
     QString nazwa;
     QString tytul;
     int grosze = 0;
+    // The standard's limits cut the name or the title short.
+    bool nazwaShortened = false;
+    bool tytulShortened = false;
 
     [[nodiscard]] bool hasCode() const { return !payload.isEmpty(); }
 };
@@ -46,5 +49,9 @@ QString paymentQrText(const QString& text, int maxChars);
 // The values a code carries, one line each, as printed beside it and shown under it on screen:
 // "Odbiorca: …", "Konto: 61 1090 …", "Kwota: 123,45 PLN", "Tytuł: …". Empty without a code.
 QStringList paymentQrLines(const PaymentQr& code);
+
+// What the standard's limits cut short, one line each ("Nazwa skrócona do 20 znaków w kodzie");
+// empty when the code carries the values whole, or without a code.
+QStringList paymentQrShortenings(const PaymentQr& code);
 
 } // namespace kwitomat

@@ -33,6 +33,11 @@ Button {
 
     Accessible.name: text
     Accessible.onPressAction: if (control.enabled) control.clicked()
+    // Space presses a button by itself; Enter does the same here, as on every desktop.
+    Keys.onReturnPressed: if (control.enabled) control.clicked()
+    Keys.onEnterPressed: if (control.enabled) control.clicked()
+
+    FocusRing { shown: control.visualFocus; radius: 15 }
 
     contentItem: Item {
         implicitWidth: row.implicitWidth

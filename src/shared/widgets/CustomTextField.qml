@@ -16,6 +16,8 @@ FocusScope {
     objectName: "customTextField"
 
     property string label
+    // What a screen reader calls the field; the label unless two fields of a screen share it.
+    property string accessibleName: label
     property string text
     property string hint
     property string iconName
@@ -25,16 +27,22 @@ FocusScope {
     // The form page's tighter field: a smaller floating label and less room above the text.
     property bool compact: false
     property var validator: null
-    // A short note at the top right of the box ("31/27"); `counterOver` shows it in the
-    // warning colour. Empty: nothing is shown.
-    property string counterText: ""
-    property bool counterOver: false
+    // How the printed value meets its row (the form controller's `lengths`): `counter` at the
+    // top right of the box ("31/27"), `note` in words under it, `level` "" (fits), "squeezed",
+    // "smaller" or "tooLong" (shown in the error colour). null: nothing is shown.
+    property var fit: null
+    readonly property string counterText: fit ? fit.counter : ""
+    readonly property string noteText: fit ? fit.note : ""
+    readonly property bool counterOver: fit ? fit.level !== "" : false
+    readonly property bool noteIsError: fit ? fit.level === "tooLong" : false
     property string errorText: ""
     readonly property Item input: loader.item as Item
 
     readonly property bool hasError: errorText !== ""
     // The box and the message under it, already while the column below is still to be laid out.
-    readonly property real fullHeight: box.height + (hasError ? column.spacing + errorLine.implicitHeight : 0)
+    readonly property real fullHeight: box.height
+        + (hasError ? column.spacing + errorLine.implicitHeight : 0)
+        + (noteLine.visible ? column.spacing + noteLine.implicitHeight : 0)
     readonly property bool focused: input ? input.activeFocus : false
     readonly property bool floating: focused || text.length > 0
     readonly property color outlineColor: hasError ? Theme.colors.error
@@ -119,7 +127,8 @@ FocusScope {
                 y: 6
                 text: field.counterText
                 font: Theme.fonts.inter(11, field.counterOver ? 600 : 400)
-                color: field.counterOver ? Theme.colors.error : Theme.colors.textMuted
+                color: field.noteIsError ? Theme.colors.error
+                       : field.counterOver ? Theme.colors.textPrimary : Theme.colors.textMuted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -131,6 +140,23 @@ FocusScope {
                 sourceComponent: field.maxLines > 1 ? areaComponent : lineComponent
                 onLoaded: field._toInput()
             }
+        }
+
+        // What the print does with a value longer than its row, in words; a check's message
+        // says more and takes its place.
+        Text {
+            id: noteLine
+            objectName: "fieldNote"
+            visible: field.noteText !== "" && !field.hasError
+            width: parent.width
+            leftPadding: 12
+            text: field.noteText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.fonts.inter(11, 400)
+            color: field.noteIsError ? Theme.colors.error : Theme.colors.textSecondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Text {
@@ -172,8 +198,8 @@ FocusScope {
             selectedTextColor: Theme.colors.textPrimary
             selectByMouse: true
             inputMethodHints: field.keyboard === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-            Accessible.name: field.label
-            Accessible.description: field.errorText
+            Accessible.name: field.accessibleName
+            Accessible.description: field.errorText || field.noteText
             onTextChanged: field._fromInput(text)
         }
     }
@@ -200,8 +226,8 @@ FocusScope {
             selectedTextColor: Theme.colors.textPrimary
             selectByMouse: true
             inputMethodHints: field.keyboard === "number" ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-            Accessible.name: field.label
-            Accessible.description: field.errorText
+            Accessible.name: field.accessibleName
+            Accessible.description: field.errorText || field.noteText
             // A text area keeps Tab for itself; here Tab leaves it like any other field.
             Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
             Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kwitomat
 
 // Whatever opens over a page (dialogs, sheets, combo box lists, menus, tooltips) is drawn in
 // the window's overlay, outside the application root, and takes its style from the window, not
 // from the page: the window carries the look of the root, with `surface` as the colour popups
-// are drawn on. The one tooltip that every `ToolTip.text` shows gets the look's box and text.
+// are drawn on. Tooltips draw their own box and text (AppToolTip).
 // The bindings let go when this item goes, so a window outlives the root unchanged.
 Item {
     id: look
@@ -14,7 +13,6 @@ Item {
 
     readonly property QtObject windowMaterial: Window.window ? Window.window.Material : null // qmllint disable
     readonly property QtObject windowPalette: Window.window ? Window.window.palette : null // qmllint disable
-    readonly property var toolTip: ToolTip.toolTip
 
     Binding { target: look.windowMaterial; property: "theme"; value: Theme.dark ? Material.Dark : Material.Light }
     Binding { target: look.windowMaterial; property: "accent"; value: Theme.colors.accent }
@@ -35,37 +33,4 @@ Item {
     Binding { target: look.windowPalette; property: "toolTipText"; value: Theme.colors.textPrimary }
     Binding { target: look.windowPalette; property: "placeholderText"; value: Theme.colors.textHint }
     Binding { target: look.windowPalette; property: "link"; value: Theme.colors.accent }
-
-    Component {
-        id: toolTipBox
-        Rectangle {
-            objectName: "toolTipBox"
-            implicitHeight: 28
-            radius: 8
-            color: Theme.colors.surface
-            border.width: 1
-            border.color: Theme.colors.border
-        }
-    }
-    Component {
-        id: toolTipText
-        Text {
-            textFormat: Text.PlainText
-            objectName: "toolTipText"
-            wrapMode: Text.Wrap
-            font: Theme.fonts.inter(12, 400)
-            color: Theme.colors.textPrimary
-        }
-    }
-
-    // Made anew by every root, and gone with it: the bindings of a box made by a root that is
-    // gone would stop following the look.
-    Component.onCompleted: {
-        const tip = look.toolTip;
-        if (!tip)
-            return;
-        tip.background = toolTipBox.createObject(look);
-        tip.contentItem = toolTipText.createObject(look, { text: Qt.binding(() => tip.text) });
-        tip.font = Theme.fonts.inter(12, 400);
-    }
 }

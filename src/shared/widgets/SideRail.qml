@@ -82,9 +82,7 @@ Rectangle {
                     Accessible.name: modelData.label
                     Accessible.onPressAction: tile.clicked()
 
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 400
-                    ToolTip.text: modelData.label
+                    AppToolTip { text: tile.modelData.label; shown: tile.hovered }
 
                     onClicked: rail.select(index, modelData.path)
 
@@ -96,10 +94,10 @@ Rectangle {
                         height: tile.height - 4
                         radius: 10
                         color: tile.selected ? Theme.alpha(Theme.colors.accent, 0.15)
-                                             : tile.hovered || tile.visualFocus
-                                               ? Theme.alpha(Theme.colors.textMuted, 0.12)
-                                               : "transparent"
+                                             : tile.hovered ? Theme.alpha(Theme.colors.textMuted, 0.12)
+                                                            : "transparent"
                     }
+                    FocusRing { shown: tile.visualFocus; target: tile.background }
                     contentItem: Item {
                         AppIcon {
                             objectName: "railIcon"

@@ -28,6 +28,10 @@ Rectangle {
             Layout.preferredHeight: 40
             padding: 10
             contentItem: AppIcon { iconName: "arrow_back"; size: 20 }
+            AppToolTip { text: "Wstecz"; shown: backButton.hovered }
+            FocusRing { shown: backButton.visualFocus; radius: 20 }
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.name: "Wstecz"
             Accessible.onPressAction: clicked()
             onClicked: bar.backRequested()

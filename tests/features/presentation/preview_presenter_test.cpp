@@ -118,7 +118,7 @@ TEST_F(PreviewPresenterTest, FollowsTheTransferAsItChanges) {
     EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
 }
 
-TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatPrintSmallerAndListsTheOthers) {
+TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
     const auto noteOf = [this](const QString& label) {
         for (const QVariant& row : presenter.rowsForQml()) {
             if (row.toMap().value(u"label"_s) == label) {
@@ -132,9 +132,12 @@ TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatPrintSmallerAndListsTheOthers)
                               .konto = u"61109010140000071219812874"_s,
                               .kwota = u"12,50"_s,
                               .tytul1 = QString(31, u'x')});
+    // The same rule and words as the form: 31 characters come closer together on paper.
     for (const QVariant& row : presenter.rowsForQml()) {
-        EXPECT_EQ(row.toMap().value(u"note"_s).toString(), QString())
-            << row.toMap().value(u"label"_s).toString().toStdString();
+        const QString label = row.toMap().value(u"label"_s).toString();
+        EXPECT_EQ(row.toMap().value(u"note"_s).toString(),
+                  label == u"Tytułem"_s ? u"31 znaków w 27 polach: wydruk ściśnięty."_s : QString())
+            << label.toStdString();
     }
     EXPECT_EQ(presenter.otherPrintNotes(), QStringList());
 

@@ -236,23 +236,44 @@ TEST_F(FormFixture, AFieldErrorGoesWhenItsFieldPassesAndNotBefore) {
     EXPECT_TRUE(controller->fieldErrors().isEmpty());
 }
 
-// --- cell counters --------------------------------------------------------------------------
+// --- lengths ------------------------------------------------------------------------------
 
-TEST_F(FormFixture, CountersAppearNearTheEndOfARowAndFollowTheTyping) {
-    EXPECT_EQ(controller->cellCounters(), QVariantMap());
-    QSignalSpy changed(controller.get(), &TransferFormController::formChanged);
+QVariantMap length(const QString& counter, const QString& note, const QString& level) {
+    return {{u"counter"_s, counter}, {u"note"_s, note}, {u"level"_s, level}};
+}
+
+TEST_F(FormFixture, LengthsFollowTheTypingThePayerAndTheCalibration) {
+    EXPECT_EQ(controller->lengths(), QVariantMap());
+    QSignalSpy changed(controller.get(), &TransferFormController::lengthsChanged);
     controller->editTytul1(QString(31, u'x'));
     controller->editKonto(u"pl 6110 9010 1400 0007 1219 8128 74"_s);
     controller->editOdbiorca(u"Jan Kowalski"_s);
     EXPECT_EQ(changed.count(), 3);
-    const QVariantMap expected{
-        {u"tytul1"_s, QVariantMap{{u"text"_s, u"31/27"_s}, {u"over"_s, true}}},
-        {u"konto"_s, QVariantMap{{u"text"_s, u"26/26"_s}, {u"over"_s, false}}},
-    };
-    EXPECT_EQ(controller->cellCounters(), expected);
+    EXPECT_EQ(controller->lengths(),
+              (QVariantMap{
+                  {u"tytul1"_s, length(u"31/27"_s, u"31 znaków w 27 polach: wydruk ściśnięty."_s,
+                                       u"squeezed"_s)},
+                  {u"konto"_s, length(u"26/26"_s, {}, {})},
+              }));
 
+    // The payer's data counts as typed, before it is stored.
+    controller->editSenderNazwa(QString(80, u'n'));
+    EXPECT_EQ(
+        controller->lengths().value(u"senderNazwa"_s),
+        length(u"80/27"_s, u"80 znaków w 27 polach: wydruk mniejszą czcionką."_s, u"smaller"_s));
+    // A larger calibrated font shrinks sooner: the 31 characters now print smaller too.
+    changed.clear();
+    settings->update({{u"font_size"_s, 20.0}});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(controller->lengths().value(u"tytul1"_s).toMap().value(u"level"_s), u"smaller"_s);
+
+    controller->editTytul1(QString(210, u'x'));
+    EXPECT_EQ(controller->lengths().value(u"tytul1"_s),
+              length(u"210/27"_s,
+                     u"210 znaków: nie zmieści się na blankiecie (najwyżej 200 znaków)."_s,
+                     u"tooLong"_s));
     controller->editTytul1(u"Czynsz"_s);
-    EXPECT_FALSE(controller->cellCounters().contains(u"tytul1"_s));
+    EXPECT_FALSE(controller->lengths().contains(u"tytul1"_s));
 }
 
 // --- quick save ----------------------------------------------------------------------------
@@ -595,11 +616,11 @@ TEST(TransferFormCalibration, ShiftsAreShownAsDistancesOnPaper) {
         double value;
         QString text;
     } cases[] = {
-        {settings::kShiftX, -2, u"-0.42 mm"_s},   {settings::kShiftX, 10, u"2.10 mm"_s},
-        {settings::kShiftY, -10, u"-2.10 mm"_s},  {settings::kShiftY, 0.6, u"0.13 mm"_s},
-        {settings::kShiftY, -0.01, u"0.00 mm"_s}, // never "-0.00"
-        {settings::kOffsetY, 3.5, u"1.23 mm"_s},  {settings::kOffsetY, 20, u"7.06 mm"_s},
-        {settings::kOffsetY, -10, u"-3.53 mm"_s}, {settings::kFontSize, 11, QString()},
+        {settings::kShiftX, -2, u"-0,42 mm"_s},   {settings::kShiftX, 10, u"2,10 mm"_s},
+        {settings::kShiftY, -10, u"-2,10 mm"_s},  {settings::kShiftY, 0.6, u"0,13 mm"_s},
+        {settings::kShiftY, -0.01, u"0,00 mm"_s}, // never "-0,00"
+        {settings::kOffsetY, 3.5, u"1,23 mm"_s},  {settings::kOffsetY, 20, u"7,06 mm"_s},
+        {settings::kOffsetY, -10, u"-3,53 mm"_s}, {settings::kFontSize, 11, QString()},
         {settings::kCellW, 5, QString()},
     };
     for (const auto& c : cases) {
@@ -619,7 +640,7 @@ TEST_F(FormFixture, CalibrationRowsShowTheStoredShiftInMillimetres) {
     for (int row = 0; row < model.rowCount(); ++row) {
         shown << model.data(model.index(row), CalibrationModel::MillimetresRole).toString();
     }
-    EXPECT_EQ(shown, (QStringList{u"1.05 mm"_s, u"-0.21 mm"_s, {}, u"1.23 mm"_s, {}}));
+    EXPECT_EQ(shown, (QStringList{u"1,05 mm"_s, u"-0,21 mm"_s, {}, u"1,23 mm"_s, {}}));
 }
 
 TEST_F(FormFixture, CalibrationResetStoresTheFiveDefaultsAndNothingElse) {

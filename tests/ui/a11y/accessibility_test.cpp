@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -179,6 +180,21 @@ QStringList faults() {
             }
         }
     }
+    // Every control has a name of its own: two fields both called "Nr konta" cannot be told
+    // apart by ear.
+    QMap<QString, int> named;
+    for (const Node& n : nodes) {
+        if ((pressable.contains(n.role) || n.role == QAccessible::EditableText ||
+             n.role == QAccessible::Slider) &&
+            !n.name.trimmed().isEmpty()) {
+            ++named[n.name];
+        }
+    }
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        if (it.value() > 1) {
+            found << u"%1 controls share the name \"%2\""_s.arg(it.value()).arg(it.key());
+        }
+    }
     return found;
 }
 
@@ -265,6 +281,21 @@ TEST(Accessibility, PreviewValuesCarryTheirLabels) {
     }
 }
 
+// The payer's and the payee's account fields are told apart.
+TEST(Accessibility, AccountFieldsHaveNamesOfTheirOwn) {
+    open(u"/"_s);
+    g_app->container->settingsStateProvider()->update({{u"wplata_gotowkowa"_s, false}});
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        QObject* field = byName(u"senderKonto"_s);
+        return field != nullptr && field->property("visible").toBool();
+    }));
+    const std::vector<Node> nodes = accessibleTree();
+    EXPECT_NE(findNode(nodes, QAccessible::EditableText, u"Nr konta zleceniodawcy"_s), nullptr);
+    EXPECT_NE(findNode(nodes, QAccessible::EditableText, u"Nr konta odbiorcy"_s), nullptr);
+    EXPECT_EQ(faultReport(), "");
+    g_app->container->settingsStateProvider()->update({{u"wplata_gotowkowa"_s, true}});
+}
+
 TEST(Accessibility, SettingsDialogsAndChoices) {
     open(u"/settings"_s);
     std::vector<Node> nodes = accessibleTree();
@@ -275,6 +306,10 @@ TEST(Accessibility, SettingsDialogsAndChoices) {
     EXPECT_TRUE(email->actions.contains(QAccessibleActionInterface::pressAction()));
     EXPECT_TRUE(std::ranges::any_of(
         nodes, [](const Node& n) { return n.says(u"Wersja"_s) && n.says(u"2.0.0"_s); }));
+    // The labels are heard on their own as well, whatever a reader makes of the values.
+    for (const QString& label : {u"Wersja"_s, u"Autor"_s, u"Email"_s}) {
+        EXPECT_NE(findNode(nodes, QAccessible::StaticText, label), nullptr) << label.toStdString();
+    }
 
     // The look's list, open: every item is a menu item that a press chooses.
     QObject* themeBox = byName(u"themeModeBox"_s);

@@ -168,5 +168,32 @@ TEST_F(HighContrastLook, EveryControlEdgeStandsOut) {
     expectAtLeast(pairs, 3.0);
 }
 
+// The switch (AppSwitch) and the focus ring (FocusRing) in every look, measured: the off
+// switch's outline and knob in textSecondary, the on switch's accent track with its white
+// knob, the slider's accent knob, and the keyboard's ring in textPrimary, against every plain
+// surface a control sits on.
+TEST(EveryLook, SwitchesKnobsAndTheFocusRingStandOut) {
+    const std::pair<const char*, const AppThemeColors&> looks[] = {
+        {"dark", AppThemeColors::dark()},
+        {"office", AppThemeColors::light()},
+        {"contrast", AppThemeColors::highContrast()},
+    };
+    for (const auto& [look, c] : looks) {
+        const std::vector<Named> backs = {{QStringLiteral("background"), c.background},
+                                          {QStringLiteral("surface"), c.surface},
+                                          {QStringLiteral("surfaceHigh"), c.surfaceHigh},
+                                          {QStringLiteral("inputFill"), c.inputFill}};
+        for (const Named& back : backs) {
+            for (const auto& [what, color] :
+                 {std::pair{"switch off", c.textSecondary}, std::pair{"switch on, knob", c.accent},
+                  std::pair{"focus ring", c.textPrimary}}) {
+                EXPECT_GE(contrast(color, back.color), 3.0)
+                    << look << ": " << what << " on " << back.name.toStdString();
+            }
+        }
+        EXPECT_GE(contrast(Qt::white, c.accent), 3.0) << look << ": white knob on the accent";
+    }
+}
+
 } // namespace
 } // namespace kwitomat

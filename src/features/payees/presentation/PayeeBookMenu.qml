@@ -25,9 +25,10 @@ ToolButton {
     height: 40
     padding: 10
     contentItem: AppIcon { iconName: "more_vert"; size: 20 }
-    ToolTip.visible: hovered && !menu.visible
-    ToolTip.delay: 400
-    ToolTip.text: "Import i eksport"
+    AppToolTip { text: "Import i eksport"; shown: root.hovered && !menu.visible }
+    FocusRing { shown: root.visualFocus; radius: 20 }
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.name: "Import i eksport odbiorców"
     Accessible.onPressAction: clicked()
     onClicked: menu.open()
@@ -96,6 +97,8 @@ ToolButton {
         objectName: "exportPayeesDialog"
         title: "Eksport odbiorców"
         fileMode: FileDialog.SaveFile
+        // The confirm button saves; the toolkit's own file dialog would say "Otwórz".
+        acceptLabel: "Zapisz"
         currentFolder: exchange.documentsFolder
         selectedFile: exchange.suggestedExportFile
         defaultSuffix: "csv"

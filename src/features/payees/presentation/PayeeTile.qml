@@ -91,9 +91,7 @@ Item {
                 // The list keeps the keyboard: arrows pick a tile, Enter edits and Delete deletes.
                 focusPolicy: Qt.NoFocus
                 contentItem: AppIcon { iconName: "edit"; size: 20; color: Theme.colors.textSecondary }
-                ToolTip.visible: hovered
-                ToolTip.delay: 400
-                ToolTip.text: "Edytuj"
+                AppToolTip { text: "Edytuj"; shown: editButton.hovered }
                 Accessible.name: "Edytuj " + tile.alias
                 Accessible.onPressAction: clicked()
                 onClicked: tile.editRequested()
@@ -106,9 +104,7 @@ Item {
                 padding: 10
                 focusPolicy: Qt.NoFocus
                 contentItem: AppIcon { iconName: "delete"; size: 20; color: Theme.colors.error }
-                ToolTip.visible: hovered
-                ToolTip.delay: 400
-                ToolTip.text: "Usuń"
+                AppToolTip { text: "Usuń"; shown: deleteButton.hovered }
                 Accessible.name: "Usuń " + tile.alias
                 Accessible.onPressAction: clicked()
                 onClicked: tile.deleteRequested()

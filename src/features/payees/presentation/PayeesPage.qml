@@ -36,15 +36,17 @@ AppPage {
             onOverlayClosed: listView.forceActiveFocus()
         },
         ToolButton { // qmllint disable
+            id: addButton
             objectName: "addPayeeButton"
             width: 40
             height: 40
             padding: 10
             contentItem: AppIcon { iconName: "add"; size: 20 }
-            ToolTip.visible: hovered
-            ToolTip.delay: 400
-            ToolTip.text: "Dodaj odbiorcę (Ctrl+N)"
-            Accessible.name: "Dodaj odbiorcę"
+            AppToolTip { text: "Dodaj odbiorcę (Ctrl+N)"; shown: addButton.hovered }
+            FocusRing { shown: addButton.visualFocus; radius: 20 }
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.name: "Nowy odbiorca"
             Accessible.onPressAction: clicked()
             onClicked: page._showForm(null)
         }
@@ -212,6 +214,7 @@ AppPage {
                     selectionColor: Theme.alpha(Theme.colors.accent, 0.35)
                     selectedTextColor: Theme.colors.textPrimary
                     Accessible.name: "Szukaj odbiorcy"
+                    AppToolTip { text: "Szukaj odbiorcy (Ctrl+F)"; shown: searchInput.hovered }
                     Keys.onEscapePressed: event => {
                         if (text !== "") {
                             clear();
@@ -223,6 +226,7 @@ AppPage {
                     Keys.onReturnPressed: listView.enterAtTheTop()
                 }
                 ToolButton {
+                    id: clearSearchButton
                     objectName: "clearSearchButton"
                     visible: searchInput.text !== ""
                     Layout.preferredWidth: 32
@@ -230,6 +234,7 @@ AppPage {
                     padding: 8
                     focusPolicy: Qt.NoFocus
                     contentItem: AppIcon { iconName: "close"; size: 16 }
+                    AppToolTip { text: "Wyczyść wyszukiwanie"; shown: clearSearchButton.hovered }
                     Accessible.name: "Wyczyść wyszukiwanie"
                     Accessible.onPressAction: clicked()
                     onClicked: searchInput.clear()

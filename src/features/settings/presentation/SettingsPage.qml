@@ -177,7 +177,7 @@ AppPage {
                                 wrapMode: Text.Wrap
                             }
                         }
-                        Switch {
+                        AppSwitch {
                             id: kodQrSwitch
                             objectName: "kodQrSwitch"
                             anchors.right: parent.right
@@ -219,7 +219,7 @@ AppPage {
                             AppText { role: "titleMedium"; text: "Wpłata gotówkowa" }
                             AppText { role: "bodyMedium"; text: "Bez konta – kwota słownie" }
                         }
-                        Switch {
+                        AppSwitch {
                             id: wplataSwitch
                             objectName: "wplataSwitch"
                             anchors.right: parent.right
@@ -253,6 +253,7 @@ AppPage {
                         id: kontoField
                         objectName: "kontoField"
                         label: "Nr konta"
+                        accessibleName: "Nr konta zleceniodawcy"
                         keyboard: "number"
                         onEdited: text => controller.konto = text
                     }
@@ -307,8 +308,10 @@ AppPage {
                                 font: Theme.fonts.inter(13, 400)
                                 color: page.Material.foreground
                                 opacity: 0.6
-                                // Heard with its value.
-                                Accessible.ignored: true
+                                // Heard on its own too: a reader that reads the value's text
+                                // rather than its name still hears the label first.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                             Text {
                                 textFormat: Text.PlainText
@@ -438,6 +441,8 @@ AppPage {
                 Material.foreground: Theme.colors.textSecondary
                 Accessible.name: text
                 Accessible.onPressAction: resetDialog.reject()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: resetDialog.reject()
             }
             Button {
@@ -450,6 +455,8 @@ AppPage {
                 Material.foreground: Theme.colors.error
                 Accessible.name: text
                 Accessible.onPressAction: resetDialog.accept()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: resetDialog.accept()
             }
         }

@@ -1,8 +1,9 @@
 #include "features/transfer/domain/print_fit.h"
 
-#include "core/pdf/form_geometry.h"
 #include "core/pdf/print_layout.h"
 #include "core/utils/amount.h"
+#include "core/utils/kwota_slownie.h"
+#include "core/utils/text_limit.h"
 #include "features/transfer/domain/print_values.h"
 
 #include <algorithm>
@@ -12,15 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace kwitomat {
 
 namespace {
-
-int cellsOf(form::RowValue value) {
-    for (const form::CellRow& row : form::kCellRows) {
-        if (row.value == value) {
-            return row.cells;
-        }
-    }
-    return 0;
-}
 
 struct RowName {
     QString field;
@@ -63,6 +55,38 @@ QString characters(qsizetype n) {
     return QString::number(n) + (few ? u" znaki"_s : u" znaków"_s);
 }
 
+LengthFit fitOf(const RowFit& fit, bool words) {
+    if (fit.length > kMaxTextLength) {
+        return LengthFit::TooLong;
+    }
+    if (words) {
+        return fit.lines == 0 || fit.size >= kSmallestWordsSize ? LengthFit::Fits
+                                                                : LengthFit::Smaller;
+    }
+    if (fit.length <= fit.cells) {
+        return LengthFit::Fits;
+    }
+    return fit.printedSmaller() ? LengthFit::Smaller : LengthFit::Squeezed;
+}
+
+QString noteOf(const RowFit& fit, LengthFit kind) {
+    const QString inCells = u"%1 w %2 polach: "_s.arg(characters(fit.length)).arg(fit.cells);
+    switch (kind) {
+    case LengthFit::Fits:
+        return {};
+    case LengthFit::Squeezed:
+        return inCells + u"wydruk ściśnięty."_s;
+    case LengthFit::Smaller:
+        return inCells + (fit.lines == 2 ? u"wydruk w dwóch wierszach mniejszą czcionką."_s
+                                         : u"wydruk mniejszą czcionką."_s);
+    case LengthFit::TooLong:
+        return u"%1: nie zmieści się na blankiecie (najwyżej %2 znaków)."_s
+            .arg(characters(fit.length))
+            .arg(kMaxTextLength);
+    }
+    return {};
+}
+
 } // namespace
 
 CellCounter cellCounter(qsizetype used, int cells) {
@@ -75,38 +99,22 @@ CellCounter cellCounter(qsizetype used, int cells) {
     return {QString::number(used) + u'/' + QString::number(cells), used > cells};
 }
 
-QMap<QString, CellCounter> cellCounters(const TransferFormState& form) {
-    using form::RowValue;
-    const std::pair<QString, std::pair<qsizetype, RowValue>> fields[] = {
-        {u"odbiorca"_s, {form.odbiorca().size(), RowValue::Odbiorca}},
-        {u"odbiorcaCd"_s, {form.odbiorcaCd().size(), RowValue::OdbiorcaCd}},
-        {u"konto"_s, {normalizeKonto(form.konto()).size(), RowValue::Konto}},
-        {u"waluta"_s, {normalizeWaluta(form.waluta()).size(), RowValue::Waluta}},
-        {u"kwota"_s, {formatAmountForPrint(form.kwota()).size(), RowValue::Kwota}},
-        {u"tytul1"_s, {form.tytul1().size(), RowValue::Tytul1}},
-        {u"tytul2"_s, {form.tytul2().size(), RowValue::Tytul2}},
-    };
-    QMap<QString, CellCounter> counters;
-    for (const auto& [name, usage] : fields) {
-        counters.insert(name, cellCounter(usage.first, cellsOf(usage.second)));
+QList<RowLength> rowLengths(const PrintJob& job) {
+    QList<RowLength> rows;
+    for (const RowFit& fit : fitRows(job)) {
+        const RowName name = nameOf(fit.value, job.wplataGotowkowa);
+        const bool words = name.field == u"slownie";
+        const LengthFit kind = fitOf(fit, words);
+        // The words are not typed: a count of their cells would only alarm.
+        const CellCounter counter = words ? CellCounter{} : cellCounter(fit.length, fit.cells);
+        rows.append({name.field, name.label, kind, counter, noteOf(fit, kind)});
     }
-    return counters;
+    return rows;
 }
 
-QList<PrintNote> smallerPrintNotes(const PrintJob& job) {
-    QList<PrintNote> notes;
-    for (const RowFit& fit : fitRows(job)) {
-        if (!fit.printedSmaller()) {
-            continue;
-        }
-        const RowName name = nameOf(fit.value, job.wplataGotowkowa);
-        const QString how = fit.lines == 2 ? u"wydruk w dwóch wierszach mniejszą czcionką"_s
-                                           : u"wydruk mniejszą czcionką"_s;
-        notes.append(
-            {name.field, name.label,
-             u"%1 w %2 polach: %3."_s.arg(characters(fit.length)).arg(fit.cells).arg(how)});
-    }
-    return notes;
+QList<RowLength> rowLengths(const TransferFormState& form, const QVariantMap& settings) {
+    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
+    return rowLengths(buildPrintJob(form, settings, words));
 }
 
 } // namespace kwitomat

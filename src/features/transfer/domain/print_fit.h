@@ -1,15 +1,18 @@
 #pragma once
 
-// How the typed values fit the cells of the paper form, for the warnings the user sees before
-// printing: a counter beside each transfer field once its value gets close to its row, and the
-// preview's notes on rows that will print smaller. Nothing here ever blocks printing.
+// The one rule for lengths, read off the page's own layout so that the form, the preview and
+// the printed page never disagree: a value fits its row; or it is longer and the page squeezes
+// it in (its letters closer together, or also smaller); or it is longer than any field may be
+// (kMaxTextLength) and cannot be printed at all. The amount in words is made for small print:
+// it fits as long as it stays at kSmallestWordsSize or more, on one line or two. Nothing here
+// blocks printing; the form's checks refuse what cannot fit.
 
 #include "core/pdf/print_job.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
 #include <QList>
-#include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 namespace kwitomat {
 
@@ -23,18 +26,24 @@ struct CellCounter {
 // Nothing (an empty text) while the value stays clear of the end of its row.
 CellCounter cellCounter(qsizetype used, int cells);
 
-// The counters of the seven transfer fields, by field name (odbiorca, odbiorcaCd, konto,
-// waluta, kwota, tytul1, tytul2), counting what will be printed: the account without spaces
-// and prefix, the currency trimmed, the amount as rounded for print.
-QMap<QString, CellCounter> cellCounters(const TransferFormState& form);
+enum class LengthFit { Fits, Squeezed, Smaller, TooLong };
 
-// A printed row that comes out smaller than the calibration asks, said in plain Polish.
-struct PrintNote {
-    QString field; // transfer field name as above, or nazwa, adres, kontoZleceniodawcy, slownie
+// How one printed row's value meets its cells, in the user's words.
+struct RowLength {
+    QString field; // odbiorca, odbiorcaCd, konto, waluta, kwota, slownie or kontoZleceniodawcy,
+                   // nazwa, adres, tytul1, tytul2
     QString label; // the row's name for the user
-    QString text;
-    bool operator==(const PrintNote&) const = default;
+    LengthFit fit = LengthFit::Fits;
+    CellCounter counter; // the count of what will be printed, near or past the row's end
+    QString note;        // a sentence when the value does not simply fit; empty when it does
+    bool operator==(const RowLength&) const = default;
 };
-QList<PrintNote> smallerPrintNotes(const PrintJob& job);
+
+// The ten rows of a stub in page order, counting what will be printed (the account without
+// spaces and prefix, the currency trimmed, the amount as rounded for print).
+QList<RowLength> rowLengths(const PrintJob& job);
+// The same for the transfer on the form, with the payer's data, the cash flag and the
+// calibration from the settings map (missing keys take their defaults).
+QList<RowLength> rowLengths(const TransferFormState& form, const QVariantMap& settings);
 
 } // namespace kwitomat

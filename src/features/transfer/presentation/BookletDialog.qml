@@ -158,6 +158,8 @@ Dialog {
             font: Theme.fonts.inter(11, 500)
             Material.foreground: Theme.colors.textSecondary
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: dialog.close()
         }
         Button {
@@ -170,6 +172,8 @@ Dialog {
             font: Theme.fonts.inter(11, 500)
             Material.foreground: Theme.colors.accentLight
             Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: {
                 if (booklet.generate())
                     dialog.close();

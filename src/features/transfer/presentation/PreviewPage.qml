@@ -34,6 +34,16 @@ AppPage {
     }
     StackView.onRemoved: presenter.pageRemoved()
 
+    Shortcut {
+        sequence: "Ctrl+S"
+        enabled: page.StackView.status === StackView.Active && !page.presenter.generating
+                 && !bookletDialog.visible
+        onActivated: page.presenter.generatePdf()
+    }
+    ScrollFollowsFocus {
+        flickable: scroll.contentItem as Flickable
+    }
+
     BookletDialog {
         id: bookletDialog
         presenter: page.presenter
@@ -49,8 +59,10 @@ AppPage {
         id: row
         property string label
         property string value
-        // Set when the row prints smaller than usual; says so under the value, with a mark.
+        // Set when the row's value does not simply fit its cells; says so under the value, with
+        // a mark, in the error colour when it cannot be printed at all.
         property string note
+        property bool noteIsError: false
         Layout.fillWidth: true
         spacing: 12
 
@@ -82,21 +94,24 @@ AppPage {
             PrintNote {
                 visible: row.note !== ""
                 text: row.note
+                isError: row.noteIsError
                 Layout.fillWidth: true
             }
         }
     }
 
-    // The warning mark and one sentence about a row that will print smaller.
+    // The mark and one sentence about a row whose value does not simply fit (the same words
+    // the form shows under the field).
     component PrintNote: RowLayout {
         id: printNote
         property string text
+        property bool isError: false
         objectName: "printNote"
         spacing: 6
         AppIcon {
             iconName: "info"
             size: 14
-            color: Theme.colors.error
+            color: printNote.isError ? Theme.colors.error : Theme.colors.textSecondary
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 1
         }
@@ -107,7 +122,7 @@ AppPage {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             font: Theme.fonts.inter(12, 400)
-            color: Theme.colors.error
+            color: printNote.isError ? Theme.colors.error : Theme.colors.textSecondary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -172,6 +187,7 @@ AppPage {
                                 label: modelData.label
                                 value: modelData.value
                                 note: modelData.note
+                                noteIsError: modelData.noteIsError
                             }
                         }
                         // Printed rows the card does not show (second lines, the payer's data).
@@ -251,8 +267,10 @@ AppPage {
                 onClicked: page.presenter.printPdf()
             }
             AppButton {
+                id: generatePdfButton
                 objectName: "generateButton"
                 iconName: "pdf"
+                AppToolTip { text: "Zapisz PDF w Dokumentach (Ctrl+S)"; shown: generatePdfButton.hovered }
                 text: page.presenter.generateCaption
                 // Inert while a document is being made; a press then does nothing.
                 enabled: !page.presenter.generating

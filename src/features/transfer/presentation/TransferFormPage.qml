@@ -79,9 +79,9 @@ Page {
         else if (bottom > flick.contentY + flick.height)
             flick.contentY = bottom - flick.height;
     }
-    // How many of its row's cells a field's printed value takes, once it gets close to the end.
-    function _counter(name) {
-        return controller.cellCounters[name] || { text: "", over: false };
+    // How a field's printed value meets its row, once it gets close to the end or past it.
+    function _fit(name) {
+        return controller.lengths[name] || null;
     }
     function _syncSender() {
         senderNazwaField.text = controller.senderNazwa;
@@ -91,6 +91,36 @@ Page {
     Component.onCompleted: {
         _syncSender();
         _syncFormFromState();
+    }
+
+    // The keyboard starts in the first empty field, so typing starts at once; with every field
+    // filled, on "GENERUJ PDF".
+    function _focusFirstEmpty() {
+        const order = [senderNazwaField, senderAdresField, senderKontoField, odbiorcaField,
+                       odbiorcaCdField, kontoField, walutaField, kwotaField, tytul1Field, tytul2Field];
+        for (const field of order) {
+            if (field.visible && field.text === "") {
+                field.input.forceActiveFocus(Qt.OtherFocusReason);
+                return;
+            }
+        }
+        generateButton.forceActiveFocus(Qt.OtherFocusReason);
+    }
+    property bool _focusedOnce: false
+    StackView.onActivated: {
+        if (!_focusedOnce) {
+            _focusedOnce = true;
+            _focusFirstEmpty();
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+P"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: page._press(previewButton, page.controller.validateAndProceed)
+    }
+    ScrollFollowsFocus {
+        flickable: scroll.contentItem as Flickable
     }
 
     RowLayout {
@@ -177,6 +207,7 @@ Page {
                             compact: true
                             id: senderNazwaField
                             errorText: page._error("senderNazwa")
+                            fit: page._fit("senderNazwa")
                             objectName: "senderNazwa"
                             label: "Nazwa"
                             iconName: "account_circle"
@@ -186,6 +217,7 @@ Page {
                             compact: true
                             id: senderAdresField
                             errorText: page._error("senderAdres")
+                            fit: page._fit("senderAdres")
                             objectName: "senderAdres"
                             label: "Adres"
                             iconName: "location"
@@ -197,9 +229,11 @@ Page {
                             compact: true
                             id: senderKontoField
                             errorText: page._error("senderKonto")
+                            fit: page._fit("senderKonto")
                             objectName: "senderKonto"
                             visible: !controller.wplataGotowkowa
                             label: "Nr konta"
+                            accessibleName: "Nr konta zleceniodawcy"
                             iconName: "bank"
                             onEdited: (text) => controller.editSenderKonto(text)
                         }
@@ -268,8 +302,7 @@ Page {
                             id: odbiorcaField
                             errorText: page._error("odbiorca")
                             objectName: "odbiorca"
-                            counterText: page._counter("odbiorca").text
-                            counterOver: page._counter("odbiorca").over
+                            fit: page._fit("odbiorca")
                             label: "Odbiorca (linia 1)"
                             iconName: "person"
                             onEdited: (text) => controller.editOdbiorca(text)
@@ -279,8 +312,7 @@ Page {
                             id: odbiorcaCdField
                             errorText: page._error("odbiorcaCd")
                             objectName: "odbiorcaCd"
-                            counterText: page._counter("odbiorcaCd").text
-                            counterOver: page._counter("odbiorcaCd").over
+                            fit: page._fit("odbiorcaCd")
                             label: "Odbiorca (linia 2)"
                             onEdited: (text) => controller.editOdbiorcaCd(text)
                         }
@@ -289,9 +321,9 @@ Page {
                             id: kontoField
                             errorText: page._error("konto")
                             objectName: "konto"
-                            counterText: page._counter("konto").text
-                            counterOver: page._counter("konto").over
+                            fit: page._fit("konto")
                             label: "Nr konta"
+                            accessibleName: "Nr konta odbiorcy"
                             iconName: "credit_card"
                             onEdited: (text) => {
                                 const shown = controller.editKonto(text);
@@ -309,8 +341,7 @@ Page {
                                 id: walutaField
                                 errorText: page._error("waluta")
                                 objectName: "waluta"
-                                counterText: page._counter("waluta").text
-                                counterOver: page._counter("waluta").over
+                                fit: page._fit("waluta")
                                 Layout.preferredWidth: 1
                                 label: "Waluta"
                                 iconName: "currency_exchange"
@@ -321,8 +352,7 @@ Page {
                                 id: kwotaField
                                 errorText: page._error("kwota")
                                 objectName: "kwota"
-                                counterText: page._counter("kwota").text
-                                counterOver: page._counter("kwota").over
+                                fit: page._fit("kwota")
                                 Layout.preferredWidth: 2
                                 label: "Kwota"
                                 iconName: "payments"
@@ -334,8 +364,7 @@ Page {
                             id: tytul1Field
                             errorText: page._error("tytul1")
                             objectName: "tytul1"
-                            counterText: page._counter("tytul1").text
-                            counterOver: page._counter("tytul1").over
+                            fit: page._fit("tytul1")
                             label: "Tytułem (linia 1)"
                             iconName: "subject"
                             onEdited: (text) => controller.editTytul1(text)
@@ -345,8 +374,7 @@ Page {
                             id: tytul2Field
                             errorText: page._error("tytul2")
                             objectName: "tytul2"
-                            counterText: page._counter("tytul2").text
-                            counterOver: page._counter("tytul2").over
+                            fit: page._fit("tytul2")
                             label: "Tytułem (linia 2)"
                             onEdited: (text) => controller.editTytul2(text)
                         }
@@ -368,6 +396,10 @@ Page {
                                 Layout.preferredWidth: 1
                                 text: "Podgląd"
                                 iconName: "preview"
+                                AppToolTip {
+                                    text: "Sprawdź formularz i otwórz podgląd (Ctrl+P)"
+                                    shown: previewButton.hovered
+                                }
                                 onClicked: page._press(previewButton, controller.validateAndProceed)
                             }
                         }
@@ -423,6 +455,10 @@ Page {
                     Layout.fillWidth: true
                     text: "GENERUJ PDF"
                     iconName: "pdf"
+                    AppToolTip {
+                        text: "Sprawdź formularz i otwórz podgląd (Ctrl+P)"
+                        shown: generateButton.hovered
+                    }
                     onClicked: page._press(generateButton, controller.validateAndProceed)
                 }
 

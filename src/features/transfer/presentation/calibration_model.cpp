@@ -140,6 +140,8 @@ QString CalibrationModel::formatMillimetres(const QString& key, double value) {
     if (text == u"-0.00") {
         text = u"0.00"_s; // a shift too small to print is no shift
     }
+    // A length on paper is written the Polish way, like the amounts.
+    text.replace(u'.', u',');
     return text + u" mm"_s;
 }
 

@@ -27,7 +27,7 @@ public:
         ValueRole,
         // The value beside the slider: one decimal, a decimal point.
         ValueTextRole,
-        // The shift as a distance on paper ("-0.42 mm"); empty for the size and the cell width,
+        // The shift as a distance on paper ("-0,42 mm"); empty for the size and the cell width,
         // which are not distances.
         MillimetresRole,
     };

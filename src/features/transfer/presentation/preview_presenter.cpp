@@ -58,13 +58,19 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
     };
     PreviewPrintNotes notes;
     const PrintJob job = buildPrintJob(form, settings, previewKwotaSlownie(form));
-    for (const PrintNote& note : smallerPrintNotes(job)) {
+    for (const RowLength& length : rowLengths(job)) {
+        if (length.fit == LengthFit::Fits) {
+            continue;
+        }
         const auto* row = std::find_if(std::begin(shown), std::end(shown),
-                                       [&](const auto& r) { return r.first == note.field; });
+                                       [&](const auto& r) { return r.first == length.field; });
         if (row != std::end(shown)) {
-            notes.byLabel.insert(row->second, note.text);
+            notes.byLabel.insert(row->second, length.note);
+            if (length.fit == LengthFit::TooLong) {
+                notes.tooLong.append(row->second);
+            }
         } else {
-            notes.others.append(note.label + u": "_s + note.text);
+            notes.others.append(length.label + u": "_s + length.note);
         }
     }
     // A transfer reloaded from the history reaches the preview without the form's checks; what
@@ -165,7 +171,8 @@ QVariantList PreviewPresenter::rowsForQml() const {
     for (const PreviewRow& row : rows()) {
         list.append(QVariantMap{{u"label"_s, row.label},
                                 {u"value"_s, row.value},
-                                {u"note"_s, notes.byLabel.value(row.label)}});
+                                {u"note"_s, notes.byLabel.value(row.label)},
+                                {u"noteIsError"_s, notes.tooLong.contains(row.label)}});
     }
     return list;
 }

@@ -32,12 +32,14 @@ QList<PreviewRow> previewRows(const TransferFormState& form);
 // The words for the amount as the preview shows and the document prints it.
 QString previewKwotaSlownie(const TransferFormState& form);
 
-// Rows of the document that will print smaller than the calibration asks: a note for each row
-// the card shows, by the card's label, and "row: note" lines for the printed rows it does not
-// show (the second lines, the payer's data).
+// Rows of the document whose value does not simply fit its cells (the rule of rowLengths, the
+// same sentences the form shows): a note for each row the card shows, by the card's label, and
+// "row: note" lines for the printed rows it does not show (the second lines, the payer's data).
 struct PreviewPrintNotes {
     QMap<QString, QString> byLabel;
     QStringList others;
+    // Labels of the card's rows whose value cannot be printed at all.
+    QStringList tooLong;
 };
 PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings);
 
@@ -72,6 +74,8 @@ class PreviewPresenter : public GenerationPage {
     // One line when the printed page will not carry the code the card shows (the print is
     // text only, or the code is switched off); else empty.
     Q_PROPERTY(QString qrPrintNote READ qrPrintNote NOTIFY rowsChanged)
+    // What the standard's limits cut short in the code ("Nazwa skrócona do 20 znaków w kodzie").
+    Q_PROPERTY(QStringList qrShortenings READ qrShortenings NOTIFY rowsChanged)
     // The bytes of the page as "Generuj PDF" would save them now, for the page picture; made by
     // the pipeline's renderer, so the picture shows the very document that is saved.
     Q_PROPERTY(kwitomat::PageDocumentSource* page READ page CONSTANT)
@@ -102,6 +106,7 @@ public:
     QString qrReason() const { return paymentCode().reason; }
     QStringList qrLines() const { return paymentQrLines(paymentCode()); }
     QString qrPrintNote() const;
+    QStringList qrShortenings() const { return paymentQrShortenings(paymentCode()); }
     PageDocumentSource* page() { return &m_page; }
 
     // Starts a generation with the transfer and settings shown now; does nothing while one runs

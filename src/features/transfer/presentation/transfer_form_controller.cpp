@@ -29,6 +29,10 @@ TransferFormController::TransferFormController(QObject* parent) : QObject(parent
             &TransferFormController::previewRequested);
     connect(&m_calibration, &CalibrationModel::notificationRequested, this,
             &TransferFormController::notificationRequested);
+    connect(this, &TransferFormController::formChanged, this,
+            &TransferFormController::lengthsChanged);
+    connect(this, &TransferFormController::senderChanged, this,
+            &TransferFormController::lengthsChanged);
 }
 
 TransferFormController::TransferFormController(TransferNotifier* transfer,
@@ -68,6 +72,9 @@ void TransferFormController::setSettingsNotifier(SettingsNotifier* notifier) {
     if (!m_settings.isNull()) {
         connect(m_settings, &SettingsNotifier::stateChanged, this,
                 &TransferFormController::onSettingsPublished);
+        // The calibration decides how small a long value prints.
+        connect(m_settings, &SettingsNotifier::stateChanged, this,
+                &TransferFormController::lengthsChanged);
     }
     emit senderChanged();
 }
@@ -95,13 +102,26 @@ TransferFormState TransferFormController::form() const {
     return !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
 }
 
-QVariantMap TransferFormController::cellCounters() const {
+QVariantMap TransferFormController::lengths() const {
+    // The payer's data as typed, which may not be stored yet, over the stored settings.
+    QVariantMap settings = !m_settings.isNull() ? m_settings->state() : QVariantMap{};
+    settings.insert(settings::kNazwa, m_local.nazwa);
+    settings.insert(settings::kAdres, m_local.adres);
+    settings.insert(settings::kKontoZleceniodawcy, m_local.konto);
+    settings.insert(settings::kWplataGotowkowa, m_local.gotowka);
+    static const QMap<QString, QString> payerFields{{u"nazwa"_s, u"senderNazwa"_s},
+                                                    {u"adres"_s, u"senderAdres"_s},
+                                                    {u"kontoZleceniodawcy"_s, u"senderKonto"_s}};
     QVariantMap shown;
-    const QMap<QString, CellCounter> counters = kwitomat::cellCounters(form());
-    for (auto it = counters.cbegin(); it != counters.cend(); ++it) {
-        if (!it->text.isEmpty()) {
-            shown.insert(it.key(), QVariantMap{{u"text"_s, it->text}, {u"over"_s, it->over}});
+    for (const RowLength& row : rowLengths(form(), settings)) {
+        if (row.fit == LengthFit::Fits && row.counter.text.isEmpty()) {
+            continue;
         }
+        static const QString levels[] = {QString(), u"squeezed"_s, u"smaller"_s, u"tooLong"_s};
+        shown.insert(payerFields.value(row.field, row.field),
+                     QVariantMap{{u"counter"_s, row.counter.text},
+                                 {u"note"_s, row.note},
+                                 {u"level"_s, levels[static_cast<int>(row.fit)]}});
     }
     return shown;
 }

@@ -43,9 +43,12 @@ class TransferFormController : public QObject {
 
     // The transfer record the fields show.
     Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
-    // Per transfer field, once its printed value gets close to the end of its row: "text" (cells
-    // used of the row's cells, "31/27") and "over"; fields clear of the end are absent.
-    Q_PROPERTY(QVariantMap cellCounters READ cellCounters NOTIFY formChanged)
+    // How each field's printed value meets its row (rowLengths, the rule the preview and the
+    // page share), by field name (the seven transfer fields and senderNazwa, senderAdres,
+    // senderKonto): "counter" (cells used of the row's cells, "31/27", near or past the end),
+    // "note" (the sentence when it does not simply fit) and "level" ("" fits, "squeezed",
+    // "smaller", "tooLong"). Fields that fit clear of their row's end are absent.
+    Q_PROPERTY(QVariantMap lengths READ lengths NOTIFY lengthsChanged)
     Q_PROPERTY(QString senderNazwa READ senderNazwa NOTIFY senderChanged)
     Q_PROPERTY(QString senderAdres READ senderAdres NOTIFY senderChanged)
     Q_PROPERTY(QString senderKonto READ senderKonto NOTIFY senderChanged)
@@ -86,7 +89,7 @@ public:
     void setHistoryList(HistoryListNotifier* list);
 
     [[nodiscard]] TransferFormState form() const;
-    [[nodiscard]] QVariantMap cellCounters() const;
+    [[nodiscard]] QVariantMap lengths() const;
     [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
     [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
     [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
@@ -130,6 +133,8 @@ public:
 signals:
     void formChanged();
     void senderChanged();
+    // The transfer, the payer's data or the calibration changed.
+    void lengthsChanged();
     void payeesChanged();
     void historyListChanged();
     // After the checks passed, or for a recent transfer opened without them.

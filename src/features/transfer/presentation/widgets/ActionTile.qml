@@ -22,9 +22,10 @@ AbstractButton {
         radius: 10
         color: tile.down ? Theme.alpha(Theme.colors.accent, 0.12)
                          : tile.hovered ? Theme.alpha(Theme.colors.accent, 0.06) : "transparent"
-        border.width: tile.visualFocus ? 1.5 : 1
-        border.color: tile.visualFocus ? Theme.colors.accent : Theme.colors.border
+        border.width: 1
+        border.color: Theme.colors.border
     }
+    FocusRing { shown: tile.visualFocus }
     contentItem: Item {
         Row {
             anchors.centerIn: parent

@@ -45,9 +45,8 @@ GlassCard {
             background: Rectangle {
                 radius: 8
                 color: "transparent"
-                border.width: header.visualFocus ? 1.5 : 0
-                border.color: Theme.colors.accent
             }
+            FocusRing { shown: header.visualFocus; radius: 11 }
             contentItem: RowLayout {
                 spacing: 10
                 AppIcon { iconName: "tune"; size: 18; color: Theme.colors.accentLight }

@@ -73,6 +73,18 @@ GlassCard {
                 text: card.presenter.qrPrintNote
             }
         }
+        Repeater {
+            model: card.hasCode ? card.presenter.qrShortenings : []
+            delegate: AppText {
+                required property string modelData
+                objectName: "paymentQrShortening"
+                role: "labelSmall"
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
         AppText {
             objectName: "paymentQrReason"
             visible: !card.hasCode

@@ -160,7 +160,7 @@ GlassCard {
                     wrapMode: Text.Wrap
                 }
             }
-            Switch {
+            AppSwitch {
                 id: textOnlySwitch
                 objectName: "textOnlySwitch"
                 anchors.right: parent.right

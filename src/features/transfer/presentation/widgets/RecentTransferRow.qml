@@ -36,9 +36,10 @@ RowLayout {
             color: tile.down ? Theme.alpha(Theme.colors.accent, 0.12)
                              : tile.hovered ? Theme.alpha(Theme.colors.accent, 0.06)
                                             : Theme.colors.inputFill
-            border.width: tile.visualFocus ? 1.5 : 1
-            border.color: tile.visualFocus ? Theme.colors.accent : Theme.alpha(Theme.colors.border, 0.6)
+            border.width: 1
+            border.color: Theme.alpha(Theme.colors.border, 0.6)
         }
+        FocusRing { shown: tile.visualFocus }
         contentItem: RowLayout {
             spacing: 10
             Text {
@@ -78,9 +79,8 @@ RowLayout {
         padding: 8
         focusPolicy: Qt.StrongFocus
         contentItem: AppIcon { iconName: "edit"; size: 18 }
-        ToolTip.visible: hovered || visualFocus
-        ToolTip.delay: 400
-        ToolTip.text: "Edytuj w formularzu"
+        AppToolTip { text: "Edytuj w formularzu"; shown: edit.hovered || edit.visualFocus }
+        FocusRing { shown: edit.visualFocus; radius: 11 }
         Accessible.name: "Edytuj w formularzu"
         Accessible.onPressAction: edit.clicked()
         Keys.onReturnPressed: edit.clicked()

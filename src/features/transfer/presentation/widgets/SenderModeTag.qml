@@ -24,9 +24,8 @@ AbstractButton {
         radius: height / 2
         color: Theme.alpha(tag.cash ? Theme.colors.success : Theme.colors.accent,
                            tag.hovered || tag.down ? 0.25 : 0.15)
-        border.width: tag.visualFocus ? 1.5 : 0
-        border.color: Theme.colors.accent
     }
+    FocusRing { shown: tag.visualFocus; radius: tag.height / 2 + 3 }
     contentItem: Row {
         spacing: 6
         AppIcon {

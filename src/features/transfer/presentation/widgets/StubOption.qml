@@ -27,9 +27,11 @@ T.RadioButton {
         radius: 10
         color: option.selected ? Theme.alpha(Theme.colors.accent, 0.12)
                                : option.hovered ? Theme.alpha(Theme.colors.textMuted, 0.08) : "transparent"
-        border.width: option.visualFocus ? 2 : 1
-        border.color: option.selected || option.visualFocus ? Theme.colors.accent : Theme.colors.border
+        border.width: 1
+        border.color: option.selected ? Theme.colors.accent : Theme.colors.border
     }
+    // Focus is a ring outside the tile; "selected" is the accent inside it.
+    FocusRing { shown: option.visualFocus }
     contentItem: Item {
         Row {
             anchors.centerIn: parent

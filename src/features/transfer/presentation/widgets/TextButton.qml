@@ -21,9 +21,8 @@ AbstractButton {
         radius: 6
         color: button.down ? Theme.alpha(Theme.colors.accent, 0.15)
                            : button.hovered ? Theme.alpha(Theme.colors.accent, 0.08) : "transparent"
-        border.width: button.visualFocus ? 1.5 : 0
-        border.color: Theme.colors.accent
     }
+    FocusRing { shown: button.visualFocus; radius: 9 }
     contentItem: Text {
         id: label
         textFormat: Text.PlainText
