@@ -57,7 +57,11 @@ QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
     EXPECT_EQ(notified.count(), 1);
     EXPECT_FALSE(notified.value(0).value(2).toBool())
         << notified.value(0).value(0).toString().toStdString();
-    QFile file(dir + u"/Kwitomat_2026-12-13_2215.pdf"_s);
+    // The file the notification names: a second run in the same minute writes beside the first.
+    const QString saved = notified.value(0).value(0).toString();
+    EXPECT_TRUE(saved.startsWith(u"PDF zapisany: "_s + dir + u"/Kwitomat_2026-12-13_2215"_s))
+        << saved.toStdString();
+    QFile file(saved.mid(QStringLiteral("PDF zapisany: ").size()));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
 }

@@ -129,7 +129,8 @@ Item {
             tryCompare(TestSupport.handedOff, "length", before + 1, 10000);
             const path = TestSupport.handedOff[before];
             const name = path.split("/").pop();
-            verify(/^Kwitomat_strona_testowa_\d{4}-\d\d-\d\d_\d{4}\.pdf$/.test(name), name);
+            // A page saved earlier in the same minute keeps its file; this one then gains a number.
+            verify(/^Kwitomat_strona_testowa_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(name), name);
             verify(TestSupport.documentsFiles().indexOf(name) >= 0);
             waitForNotification("PDF zapisany: " + path);
             tryVerify(() => byName(section, "testPageSaveButton").enabled, 10000);

@@ -277,7 +277,7 @@ Item {
                       "the page closes after a successful run");
             compare(TestSupport.handedOff.length, 1);
             const path = TestSupport.handedOff[0];
-            verify(/\/Kwitomat_\d{4}-\d\d-\d\d_\d{4}\.pdf$/.test(path), path);
+            verify(/\/Kwitomat_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(path), path);
             waitForNotification("PDF zapisany: " + path);
             verify(TestSupport.documentsFiles().indexOf(path.split("/").pop()) >= 0);
             compare(HistoryList.entries[0].odbiorca, "Ewa");

@@ -105,7 +105,7 @@ Item {
                 t => t.startsWith("Wysłano do drukarki " + printerName + ". PDF zapisany: "));
             compare(sent.length, 1, TestSupport.notificationTexts);
             const name = savedName(sent[0]);
-            verify(/^Kwitomat_\d{4}-\d\d-\d\d_\d{4}\.pdf$/.test(name), name);
+            verify(/^Kwitomat_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(name), name);
             verify(TestSupport.readDocument(name).startsWith("%PDF"), "the file is saved too");
             compare(HistoryList.entries.length, entries + 1);
             compare(TestSupport.handedOff.length, 0, "printed, not opened in a viewer");

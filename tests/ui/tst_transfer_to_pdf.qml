@@ -70,7 +70,7 @@ Item {
             compare(TestSupport.handedOff.length, 1);
             const path = TestSupport.handedOff[0];
             const name = path.split("/").pop();
-            verify(/^Kwitomat_\d{4}-\d\d-\d\d_\d{4}\.pdf$/.test(name), name);
+            verify(/^Kwitomat_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(name), name);
             verify(TestSupport.documentsFiles().indexOf(name) >= 0, "the PDF is in the Documents folder");
             waitForNotification("PDF zapisany: " + path);
 

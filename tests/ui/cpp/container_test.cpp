@@ -6,6 +6,7 @@
 #include "ui/title_bar_sync.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -45,7 +46,14 @@ TEST(AppContainer, HandsOutOneLoadedInstancePerHolder) {
     EXPECT_EQ(settings, container->settingsStateProvider());
     EXPECT_EQ(settings->state().value(u"nazwa"_s).toString(), u"Jan Kowalski"_s)
         << "the stored values are published before the holder is handed out";
-    EXPECT_EQ(container->payeeStateProvider()->state().size(), 1);
+    // The payee book is read on a worker and published when it arrives, so a large book never
+    // holds back the first frame.
+    PayeeNotifier* payees = container->payeeStateProvider();
+    EXPECT_EQ(payees, container->payeeStateProvider());
+    QSignalSpy loaded(payees, &PayeeNotifier::loaded);
+    EXPECT_TRUE(payees->state().isEmpty());
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(payees->state().size(), 1);
     EXPECT_EQ(&container->settingsRepositoryProvider(), &settings->repository());
 }
 

@@ -15,18 +15,19 @@ Dialog {
     readonly property var conflict: PayeeState.conflict
     readonly property var mine: conflict.mine || ({})
     readonly property var theirs: conflict.theirs || ({})
-    readonly property bool deletedThere: conflict.mine !== undefined && theirs.alias === undefined
+    readonly property bool pending: conflict.mine !== undefined
+    readonly property bool deletedThere: pending && theirs.alias === undefined
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 640, 640)
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    visible: conflict.mine !== undefined
+    visible: pending
     title: "Odbiorca zmieniony w innym oknie"
     onOpened: keepTheirs.forceActiveFocus()
     onClosed: {
-        if (PayeeState.conflict.mine !== undefined)
+        if (dialog.pending)
             PayeeState.resolveConflict(false);
     }
 
