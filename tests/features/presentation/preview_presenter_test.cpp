@@ -149,10 +149,9 @@ TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
                               .tytul1 = QString(80, u'x')});
     EXPECT_GE(rows.count(), 1);
     EXPECT_EQ(noteOf(u"Tytułem"_s), u"80 znaków w 27 polach: wydruk mniejszą czcionką."_s);
-    const QString words = previewKwotaSlownie(transfer.state());
-    EXPECT_EQ(
-        noteOf(u"Słownie"_s),
-        u"%1 znaków w 26 polach: wydruk w dwóch wierszach mniejszą czcionką."_s.arg(words.size()));
+    // The words of the largest amount take two lines of small print, which is what that row is
+    // made for: they fit, and the card says nothing of them.
+    EXPECT_EQ(noteOf(u"Słownie"_s), QString());
     EXPECT_EQ(noteOf(u"Odbiorca"_s), QString()) << "the note belongs to the second line";
     EXPECT_EQ(
         presenter.otherPrintNotes(),
