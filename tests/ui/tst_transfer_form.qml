@@ -355,7 +355,11 @@ Item {
             verify(Qt.colorEqual(counter.color, Theme.colors.error));
             compare(note.text, "210 znaków: nie zmieści się na blankiecie (najwyżej 200 znaków).");
             verify(Qt.colorEqual(note.color, Theme.colors.error));
-            click("generateButton");
+            // By the keyboard: the long title re-lays the page out below the field, and a pointer
+            // aimed before that settles can land beside the button.
+            const generate = byName(page, "generateButton");
+            generate.forceActiveFocus();
+            keyClick(Qt.Key_Return);
             tryVerify(() => field.errorText !== "");
             verify(!note.visible);
             compare(Router.currentPath, "/");
