@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "cli/command_line.h"
 #include "cli/read_bill.h"
 #include "cli/render_input.h"
 #include "core/pdf/pdf_generator.h"
@@ -55,6 +56,10 @@ Polecenia:
                                    dla "kwitomat render"
   --help                           ta pomoc; "kwitomat POLECENIE --help" opisuje polecenie
   --version                        wersja programu
+
+Wartość opcji stoi po spacji albo po „=” (-o przelew.pdf, --output=przelew.pdf, --copies=2),
+wartość krótkiej opcji także tuż za nią (-oprzelew.pdf, -Pbiuro). Po "--" nic nie jest opcją:
+"kwitomat render -o przelew.pdf -- -dane.json" czyta plik "-dane.json".
 )";
 
 const char* const kRenderHelp =
@@ -65,7 +70,8 @@ Czyta jeden obiekt JSON (z PLIKU albo, gdy go brak lub jest "-", ze standardoweg
 i zapisuje blankiet jako jednostronicowy PDF A4. Tablica JSON takich obiektów daje jeden PDF
 ze stroną na każdy przelew, w tej samej kolejności.
 
-  -o WYJŚCIE.pdf plik PDF; "-o -" pisze PDF na standardowe wyjście (do potoku). Istniejący
+  -o WYJŚCIE.pdf, --output=WYJŚCIE.pdf
+                 plik PDF; "-o -" pisze PDF na standardowe wyjście (do potoku). Istniejący
                  plik zostaje zastąpiony w całości albo wcale; plik wejściowy, folder,
                  urządzenie, potok FIFO ani gniazdo nie są zastępowane (kod wyjścia 2)
 
@@ -152,13 +158,23 @@ void err(const QString& text) {
     std::fputs(text.toUtf8().constData(), stderr);
 }
 
-bool wantsHelp(const QStringList& args) {
-    return args.contains(u"--help"_s) || args.contains(u"-h"_s);
-}
-
 int fail(const QString& message) {
     err(u"kwitomat: "_s + message + u'\n');
     return kExitUsage;
+}
+
+// Reads a command's arguments. Returns the exit code when that is all the command does (its
+// help, or a usage error), nothing when it goes on.
+std::optional<int> readArgs(CommandLine& line, const QStringList& args, const char* help) {
+    const bool parsed = line.parse(args);
+    if (line.helpAsked()) {
+        out(QString::fromUtf8(help));
+        return 0;
+    }
+    if (!parsed) {
+        return fail(line.error());
+    }
+    return std::nullopt;
 }
 
 std::string readAll(const QString& path) {
@@ -231,36 +247,25 @@ std::optional<QString> outputProblem(const QString& input, const QString& output
     return std::nullopt;
 }
 
-// The arguments of the commands that write a page: one input, -o, and on/off flags.
+// The input and the output of a command that writes a page.
 struct PageArgs {
     QString inputPath;
     QString outputPath;
-    QStringList flags;
 };
 
-// Returns the exit code of a usage error, or nothing when the arguments are fine.
-std::optional<int> readPageArgs(const QStringList& args, const QString& command,
-                                const QStringList& knownFlags, PageArgs& out) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == u"-o"_s || a == u"--output"_s) {
-            if (i + 1 >= args.size()) {
-                return fail(u"po -o podaj nazwę pliku PDF"_s);
-            }
-            out.outputPath = args[++i];
-        } else if (knownFlags.contains(a)) {
-            out.flags << a;
-        } else if (a.startsWith(u"-o"_s) && a.size() > 2) {
-            out.outputPath = a.mid(2);
-        } else if (a.startsWith(u'-') && a != u"-"_s) {
-            return fail(u"nieznana opcja "_s + a + u" (zobacz: kwitomat "_s + command +
-                        u" --help)"_s);
-        } else if (!out.inputPath.isEmpty()) {
-            return fail(u"podaj jeden plik wejściowy"_s);
-        } else {
-            out.inputPath = a;
-        }
+void addPageOptions(CommandLine& line) {
+    line.addValue({u"o"_s, u"output"_s}, u"po -o podaj nazwę pliku PDF"_s);
+    line.addFlag({u"text-only"_s});
+}
+
+// Returns the exit code of a usage error, or nothing when the input and output are fine.
+std::optional<int> readPageArgs(const CommandLine& line, PageArgs& out) {
+    const QStringList inputs = line.arguments();
+    if (inputs.size() > 1) {
+        return fail(u"podaj jeden plik wejściowy"_s);
     }
+    out.inputPath = inputs.value(0);
+    out.outputPath = line.value(u"output"_s);
     if (out.outputPath.isEmpty()) {
         return fail(u"brak pliku wyjściowego: podaj -o WYJŚCIE.pdf"_s);
     }
@@ -296,48 +301,39 @@ QString encodingChoices() {
     return names.join(u", "_s);
 }
 
-// Takes "--kodowanie NAME" (or "--kodowanie=NAME") out of the arguments. Returns the exit code
-// of a usage error, or nothing when the arguments are fine.
-std::optional<int> takeEncoding(QStringList& args,
+// The encoding "--kodowanie" names, if it is given. Returns the exit code of a usage error, or
+// nothing when the name is known.
+std::optional<int> readEncoding(const CommandLine& line,
                                 std::optional<text_encoding::Encoding>& encoding) {
-    const QString option = u"--kodowanie"_s;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString value;
-        if (args[i] == option) {
-            if (i + 1 >= args.size()) {
-                return fail(u"po --kodowanie podaj kodowanie: "_s + encodingChoices());
-            }
-            value = args.takeAt(i + 1);
-        } else if (args[i].startsWith(option + u'=')) {
-            value = args[i].mid(option.size() + 1);
-        } else {
-            continue;
-        }
-        args.removeAt(i--);
-        encoding = text_encoding::fromOptionName(value);
-        if (!encoding) {
-            return fail(u"nieznane kodowanie „%1” (znane: %2)"_s.arg(value, encodingChoices()));
-        }
+    if (!line.isSet(u"kodowanie"_s)) {
+        return std::nullopt;
+    }
+    const QString value = line.value(u"kodowanie"_s);
+    encoding = text_encoding::fromOptionName(value);
+    if (!encoding) {
+        return fail(u"nieznane kodowanie „%1” (znane: %2)"_s.arg(value, encodingChoices()));
     }
     return std::nullopt;
 }
 
-int runRender(const QStringList& arguments) {
-    if (wantsHelp(arguments)) {
-        out(QString::fromUtf8(kRenderHelp));
-        return 0;
+int runRender(const QStringList& args) {
+    CommandLine line(u"render"_s);
+    addPageOptions(line);
+    line.addFlag({u"csv"_s});
+    line.addFlag({u"no-qr"_s});
+    line.addValue({u"kodowanie"_s}, u"po --kodowanie podaj kodowanie: "_s + encodingChoices());
+    if (const std::optional<int> code = readArgs(line, args, kRenderHelp)) {
+        return *code;
     }
-    QStringList args = arguments;
     std::optional<text_encoding::Encoding> encoding;
-    if (const std::optional<int> code = takeEncoding(args, encoding)) {
+    if (const std::optional<int> code = readEncoding(line, encoding)) {
         return *code;
     }
     PageArgs page;
-    if (const std::optional<int> code =
-            readPageArgs(args, u"render"_s, {u"--no-qr"_s, u"--text-only"_s, u"--csv"_s}, page)) {
+    if (const std::optional<int> code = readPageArgs(line, page)) {
         return *code;
     }
-    const bool csv = page.flags.contains(u"--csv"_s);
+    const bool csv = line.isSet(u"csv"_s);
     if (encoding && !csv) {
         // JSON is UTF-8 by its own definition.
         return fail(u"--kodowanie dotyczy tylko pliku CSV (--csv)"_s);
@@ -366,10 +362,10 @@ int runRender(const QStringList& arguments) {
         jobs.reserve(batch.size());
         for (const RenderInput& input : batch) {
             PrintJob& job = jobs.emplace_back(checkedJob(input));
-            if (page.flags.contains(u"--no-qr"_s)) {
+            if (line.isSet(u"no-qr"_s)) {
                 job.kodQr = false;
             }
-            job.textOnly = page.flags.contains(u"--text-only"_s);
+            job.textOnly = line.isSet(u"text-only"_s);
         }
         writeOutput(page.outputPath, PdfGenerator().generate(jobs));
     } catch (const text_encoding::UnsureEncoding& e) {
@@ -383,47 +379,37 @@ int runRender(const QStringList& arguments) {
 }
 
 int runPrint(const QStringList& args) {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(kPrintHelp));
-        return 0;
+    const QString noPrinter = u"po -P podaj nazwę drukarki"_s;
+    CommandLine line(u"print"_s);
+    line.addValue({u"P"_s}, noPrinter);
+    line.addValue({u"copies"_s}, u"po --copies podaj liczbę kopii"_s);
+    line.addFlag({u"text-only"_s});
+    if (const std::optional<int> code = readArgs(line, args, kPrintHelp)) {
+        return *code;
     }
-    QString inputPath = u"-"_s;
-    bool haveInput = false;
+    const QStringList inputs = line.arguments();
+    if (inputs.size() > 1) {
+        return fail(u"podaj jeden plik wejściowy"_s);
+    }
+    const QString inputPath = inputs.value(0, u"-"_s);
     PrintRequest request;
-    bool textOnly = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool last = i + 1 >= args.size();
-        if (a == u"-P"_s) {
-            if (last || args[i + 1].isEmpty()) {
-                return fail(u"po -P podaj nazwę drukarki"_s);
-            }
-            request.printer = args[++i];
-        } else if (a.startsWith(u"-P"_s) && a.size() > 2) {
-            request.printer = a.mid(2);
-        } else if (a == u"--copies"_s || a.startsWith(u"--copies="_s)) {
-            if (a == u"--copies"_s && last) {
-                return fail(u"po --copies podaj liczbę kopii"_s);
-            }
-            const QString value = a == u"--copies"_s ? args[++i] : a.mid(9);
-            bool ok = false;
-            request.copies = value.toInt(&ok);
-            if (!ok || request.copies < 1 || request.copies > PrintRequest::kMaxCopies) {
-                return fail(
-                    u"liczba kopii musi być od 1 do %1, a jest „%2”"_s.arg(PrintRequest::kMaxCopies)
-                        .arg(value));
-            }
-        } else if (a == u"--text-only"_s) {
-            textOnly = true;
-        } else if (a.startsWith(u'-') && a != u"-"_s) {
-            return fail(u"nieznana opcja "_s + a + u" (zobacz: kwitomat print --help)"_s);
-        } else if (haveInput) {
-            return fail(u"podaj jeden plik wejściowy"_s);
-        } else {
-            inputPath = a;
-            haveInput = true;
+    if (line.isSet(u"P"_s)) {
+        request.printer = line.value(u"P"_s);
+        if (request.printer.isEmpty()) {
+            return fail(noPrinter);
         }
     }
+    if (line.isSet(u"copies"_s)) {
+        const QString value = line.value(u"copies"_s);
+        bool ok = false;
+        request.copies = value.toInt(&ok);
+        if (!ok || request.copies < 1 || request.copies > PrintRequest::kMaxCopies) {
+            return fail(
+                u"liczba kopii musi być od 1 do %1, a jest „%2”"_s.arg(PrintRequest::kMaxCopies)
+                    .arg(value));
+        }
+    }
+    const bool textOnly = line.isSet(u"text-only"_s);
 
     QByteArray pdf;
     try {
@@ -452,13 +438,13 @@ int runPrint(const QStringList& args) {
 }
 
 int runTestPage(const QStringList& args) {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(kTestPageHelp));
-        return 0;
+    CommandLine line(u"test-page"_s);
+    addPageOptions(line);
+    if (const std::optional<int> code = readArgs(line, args, kTestPageHelp)) {
+        return *code;
     }
     PageArgs page;
-    if (const std::optional<int> code =
-            readPageArgs(args, u"test-page"_s, {u"--text-only"_s}, page)) {
+    if (const std::optional<int> code = readPageArgs(line, page)) {
         return *code;
     }
     try {
@@ -467,7 +453,7 @@ int runTestPage(const QStringList& args) {
             page.inputPath.isEmpty() ? RenderInput{} : readRenderInput(readAll(page.inputPath));
         // Only the calibration of the job is printed; the transfer is not checked.
         PrintJob calibration = buildPrintJob(TransferFormState(input.form), input.settings, {});
-        calibration.textOnly = page.flags.contains(u"--text-only"_s);
+        calibration.textOnly = line.isSet(u"text-only"_s);
         writeOutput(page.outputPath, PdfGenerator().generateTestPage(calibration));
     } catch (const Error& e) {
         return fail(e.text());
@@ -475,11 +461,14 @@ int runTestPage(const QStringList& args) {
     return 0;
 }
 
-int runSlownie(const QStringList& args) {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(kSlownieHelp));
-        return 0;
+int runSlownie(const QStringList& arguments) {
+    CommandLine line(u"slownie"_s);
+    // "-5" is refused as no amount in words of its own, not as an unknown option.
+    line.takeNegativeNumbersAsArguments();
+    if (const std::optional<int> code = readArgs(line, arguments, kSlownieHelp)) {
+        return *code;
     }
+    const QStringList args = line.arguments();
     if (args.size() != 1) {
         return fail(u"podaj jedną kwotę (zobacz: kwitomat slownie --help)"_s);
     }
@@ -517,11 +506,12 @@ QString groupedKonto(const QString& number) {
     return groups.join(u' ');
 }
 
-int runIban(const QStringList& args) {
-    if (wantsHelp(args)) {
-        out(QString::fromUtf8(kIbanHelp));
-        return 0;
+int runIban(const QStringList& arguments) {
+    CommandLine line(u"iban"_s);
+    if (const std::optional<int> code = readArgs(line, arguments, kIbanHelp)) {
+        return *code;
     }
+    const QStringList args = line.arguments();
     if (args.isEmpty()) {
         return fail(u"podaj numer konta (zobacz: kwitomat iban --help)"_s);
     }
@@ -554,14 +544,20 @@ bool isCommand(int argc, char* argv[]) {
 }
 
 int run(const QStringList& arguments, const Helpers& helpers) {
-    const QStringList args = arguments.mid(1);
-    if (args.isEmpty() || args.front() == u"--help"_s || args.front() == u"-h"_s ||
-        args.front() == u"help"_s) {
-        out(QString::fromUtf8(kProgramHelp));
+    CommandLine line{QString()};
+    line.addFlag({u"version"_s});
+    // What follows the command's name is the command's to read.
+    line.stopAtFirstArgument();
+    if (const std::optional<int> code = readArgs(line, arguments.mid(1), kProgramHelp)) {
+        return *code;
+    }
+    if (line.isSet(u"version"_s)) {
+        out(u"kwitomat "_s + QStringLiteral(KWITOMAT_VERSION) + u'\n');
         return 0;
     }
-    if (args.front() == u"--version"_s) {
-        out(u"kwitomat "_s + QStringLiteral(KWITOMAT_VERSION) + u'\n');
+    const QStringList args = line.arguments();
+    if (args.isEmpty() || args.front() == u"help"_s) {
+        out(QString::fromUtf8(kProgramHelp));
         return 0;
     }
     const QString command = args.front();

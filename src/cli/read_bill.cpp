@@ -1,5 +1,6 @@
 #include "cli/read_bill.h"
 
+#include "cli/command_line.h"
 #include "core/invoice/ksef_invoice_reader.h"
 #include "core/invoice/payment_qr_reader.h"
 #include "core/utils/error.h"
@@ -179,26 +180,25 @@ QByteArray renderJobJson(const FoundTransfer& found) {
 }
 
 int runOdczytaj(const QStringList& args, const QString& scanner) {
-    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+    CommandLine line(u"odczytaj"_s);
+    line.addFlag({u"zaplacona"_s});
+    const bool parsed = line.parse(args);
+    if (line.helpAsked()) {
         std::fputs(kOdczytajHelp, stdout);
         return 0;
     }
-    QString path;
-    bool acceptPaid = false;
-    for (const QString& a : args) {
-        if (a == u"--zaplacona"_s) {
-            acceptPaid = true;
-        } else if (a.startsWith(u'-') && a != u"-"_s) {
-            return nothing(u"nieznana opcja "_s + a + u" (zobacz: kwitomat odczytaj --help)"_s);
-        } else if (!path.isEmpty()) {
-            return nothing(u"podaj jeden plik"_s);
-        } else {
-            path = a;
-        }
+    if (!parsed) {
+        return nothing(line.error());
     }
+    const QStringList files = line.arguments();
+    if (files.size() > 1) {
+        return nothing(u"podaj jeden plik"_s);
+    }
+    const QString path = files.value(0);
     if (path.isEmpty()) {
         return nothing(u"podaj plik faktury albo \"-\" (zobacz: kwitomat odczytaj --help)"_s);
     }
+    const bool acceptPaid = line.isSet(u"zaplacona"_s);
 
     BillReading reading;
     try {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -833,6 +834,159 @@ TEST(CliHelp, VersionIsOneLineWithoutTheWindow) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, u"kwitomat "_s + QStringLiteral(KWITOMAT_VERSION) + u'\n');
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+// Help comes however it is asked for, also beside a mistake in the same arguments.
+TEST(CliHelp, EveryCommandGivesItsHelpHoweverAsked) {
+    for (const QString& command :
+         {u"render"_s, u"print"_s, u"test-page"_s, u"slownie"_s, u"iban"_s, u"odczytaj"_s}) {
+        for (const QStringList& asked : {QStringList{u"-h"_s}, QStringList{u"--help"_s},
+                                         QStringList{u"--fit"_s, u"--help"_s}}) {
+            const CliRun r = runKwitomat(QStringList{command} + asked);
+            EXPECT_EQ(r.exitCode, 0)
+                << command.toStdString() << ' ' << asked.join(u' ').toStdString();
+            EXPECT_TRUE(r.out.startsWith(u"Użycie: kwitomat "_s + command + u' '))
+                << r.out.toStdString();
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
+    }
+    for (const QString& asked : {u"help"_s, u"-h"_s}) {
+        const CliRun r = runKwitomat({asked});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith(u"Użycie: kwitomat [POLECENIE]"_s)) << r.out.toStdString();
+    }
+}
+
+// The options a command's help shows are the options it reads: one of them refused as unknown
+// means the help and the parser went apart.
+TEST(CliHelp, EveryOptionTheHelpShowsIsKnown) {
+    // The usage lines and the option list (lines that start with the option).
+    const QRegularExpression option(u"(?<![\\w-])--?[A-Za-z][\\w-]*"_s);
+    QProcessEnvironment noPrinter = QProcessEnvironment::systemEnvironment();
+    noPrinter.insert(u"CUPS_SERVER"_s, u"/nonexistent/cups.sock"_s);
+    QStringList everyShown;
+    for (const QString& command :
+         {u"render"_s, u"print"_s, u"test-page"_s, u"slownie"_s, u"iban"_s, u"odczytaj"_s}) {
+        const QString help = runKwitomat({command, u"--help"_s}).out;
+        const QStringList lines = help.split(u'\n');
+        QStringList shown;
+        bool usage = true;
+        for (const QString& line : lines) {
+            usage = usage && !line.isEmpty();
+            if (usage || line.startsWith(u"  -"_s)) {
+                for (const QRegularExpressionMatch& m : option.globalMatch(line)) {
+                    shown << m.captured();
+                }
+            }
+        }
+        shown.removeDuplicates();
+        everyShown += shown;
+        for (const QString& name : shown) {
+            const CliRun r = runKwitomat({command, name}, {}, noPrinter);
+            EXPECT_FALSE(r.err.contains(u"nieznana opcja"_s))
+                << command.toStdString() << ' ' << r.err.toStdString();
+        }
+    }
+    // The options are found at all, in the usage lines and in the option lists.
+    for (const QString& name : {u"--output"_s, u"--kodowanie"_s, u"-P"_s, u"--zaplacona"_s}) {
+        EXPECT_TRUE(everyShown.contains(name)) << name.toStdString();
+    }
+}
+
+// Every spelling of an option's value writes the same page: after a space, after "=", glued to
+// the short option.
+TEST(CliOptions, AValueReachesTheCommandHoweverItIsWritten) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"przelew.pdf"_s);
+    const QList<QStringList> spellings = {
+        {u"-o"_s, out}, {u"--output"_s, out}, {u"--output="_s + out}, {u"-o"_s + out}};
+    QByteArray first;
+    for (const QStringList& spelling : spellings) {
+        SCOPED_TRACE(spelling.join(u' ').toStdString());
+        QFile::remove(out);
+        const CliRun r = runKwitomat(QStringList{u"render"_s} + spelling, kValidTransfer);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QByteArray pdf = readFile(out);
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        if (first.isEmpty()) {
+            first = pdf;
+        }
+        EXPECT_EQ(pdf, first) << "the same transfer gives the same bytes";
+    }
+    const CliRun encoded =
+        runKwitomat({u"render"_s, u"--csv"_s, u"--kodowanie=windows-1250"_s, u"-o"_s, out},
+                    kwitomat::testing::legacyBytes(
+                        u"odbiorca;konto;kwota;tytul1\nŁąka;61109010140000071219812874;1;t\n"_s,
+                        "WINDOWS-1250"));
+    EXPECT_EQ(encoded.exitCode, 0) << encoded.err.toStdString();
+}
+
+// A usage error is one line naming the option and the command's help, exit code 2, and no file.
+TEST(CliOptions, AUsageErrorNamesTheOptionAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"x.pdf"_s);
+    const std::pair<QStringList, QString> cases[] = {
+        {{u"render"_s, u"--csv=tak"_s, u"-o"_s, out},
+         u"opcja --csv nie przyjmuje wartości (zobacz: kwitomat render --help)"_s},
+        {{u"render"_s, u"-x"_s, u"-o"_s, out},
+         u"nieznana opcja -x (zobacz: kwitomat render --help)"_s},
+        // Read as the short options n and o, the word as typed says more than "-n".
+        {{u"render"_s, u"-no-qr"_s, u"-o"_s, out},
+         u"nieznana opcja -no-qr (zobacz: kwitomat render --help)"_s},
+        {{u"render"_s, u"--output"_s}, u"po -o podaj nazwę pliku PDF"_s},
+        {{u"render"_s, u"-o"_s, out, u"-o"_s}, u"po -o podaj nazwę pliku PDF"_s},
+        {{u"render"_s, u"--csv"_s, u"-o"_s, out, u"--kodowanie"_s},
+         u"po --kodowanie podaj kodowanie: utf-8, windows-1250, iso-8859-2"_s},
+        {{u"render"_s, u"--output="_s}, u"brak pliku wyjściowego: podaj -o WYJŚCIE.pdf"_s},
+        {{u"render"_s, u"a.json"_s, u"b.json"_s, u"-o"_s, out}, u"podaj jeden plik wejściowy"_s},
+        {{u"test-page"_s, u"--text-only=1"_s, u"-o"_s, out},
+         u"opcja --text-only nie przyjmuje wartości (zobacz: kwitomat test-page --help)"_s},
+        {{u"slownie"_s, u"--fit"_s, u"5"_s},
+         u"nieznana opcja --fit (zobacz: kwitomat slownie --help)"_s},
+        {{u"iban"_s, u"--x"_s, u"61109010140000071219812874"_s},
+         u"nieznana opcja --x (zobacz: kwitomat iban --help)"_s},
+        {{u"odczytaj"_s, u"--zaplacona=tak"_s, u"-"_s},
+         u"opcja --zaplacona nie przyjmuje wartości (zobacz: kwitomat odczytaj --help)"_s},
+        {{u"odczytaj"_s, u"a.xml"_s, u"b.xml"_s}, u"podaj jeden plik"_s},
+        {{u"render"_s, u"-o"_s, out, u"--version"_s},
+         u"nieznana opcja --version (zobacz: kwitomat render --help)"_s},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun r = runKwitomat(args, kValidTransfer);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, u"kwitomat: "_s + message + u'\n');
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// After "--" nothing is an option, so a file whose name starts with a dash can be read.
+TEST(CliOptions, AfterTwoDashesADashedNameIsAFile) {
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(u"-dane.json"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kValidTransfer);
+    }
+    const auto render = [&](const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.setProgram(QStringLiteral(KWITOMAT_BINARY));
+        p.setArguments(QStringList{u"render"_s, u"-o"_s, u"przelew.pdf"_s} + args);
+        p.start();
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const auto [refused, why] = render({u"-dane.json"_s});
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(why, u"kwitomat: nieznana opcja -dane.json (zobacz: kwitomat render --help)\n"_s);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"przelew.pdf"_s)));
+
+    const auto [read, error] = render({u"--"_s, u"-dane.json"_s});
+    EXPECT_EQ(read, 0) << error.toStdString();
+    EXPECT_TRUE(readFile(dir.filePath(u"przelew.pdf"_s)).startsWith("%PDF-"));
 }
 
 // The program users run can neither seed its stores nor call into its screens: that machinery
