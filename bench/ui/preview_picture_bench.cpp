@@ -9,10 +9,11 @@
 #include "core/pdf/pdf_generator.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/transfer_notifier.h"
-#include "features/transfer/presentation/page_picture.h"
+#include "features/transfer/presentation/page_picture/page_picture.h"
 #include "support/full_form_job.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
+#include "ui/qml_modules.h"
 #include "ui/router/router.h"
 
 #include <QElapsedTimer>
@@ -20,11 +21,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 #include <functional>
-
-Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,12 +3,10 @@
 #include "app/startup_probe.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
+#include "ui/qml_modules.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);

@@ -28,7 +28,7 @@ bool loadMainWindow(AppContainer& container, QQmlApplicationEngine& engine) {
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Kwitomat/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Kwitomat/App/Main.qml")));
     return !engine.rootObjects().isEmpty();
 }
 

@@ -4,15 +4,13 @@
 #include "core/utils/error.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
+#include "ui/qml_modules.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Kwitomat
 import KwitomatTest
 
 // Base of every screen test: a visible root to create items under, lookup by objectName and

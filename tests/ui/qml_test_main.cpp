@@ -4,6 +4,7 @@
 #include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
+#include "ui/qml_modules.h"
 #include "ui/qt_translations.h"
 #include "ui/theme/app_fonts.h"
 
@@ -20,11 +21,8 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 

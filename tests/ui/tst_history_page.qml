@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Settings
+import Kwitomat.App
 import KwitomatTest
 
 Item {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Payees
+import Kwitomat.App
 import KwitomatTest
 
 // Texts that come from someone else's file are drawn as they are: markup shows as its

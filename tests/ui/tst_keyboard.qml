@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // The keyboard path: where focus starts, that the focused control is always in sight, that

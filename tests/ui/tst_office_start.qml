@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // A run whose store already holds the office look.

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
+import Kwitomat.App
 import KwitomatTest
 
 // Everything that opens over a page lives in the window's overlay, outside the application

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // A book left by an earlier run, read at start: the order of the tiles and what each shows.

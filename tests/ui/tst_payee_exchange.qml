@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Payees
+import Kwitomat.App
 import KwitomatTest
 
 // The payee page's import and export menu and the import preview: what would change is shown

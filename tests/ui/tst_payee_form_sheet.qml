@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Payees
+import Kwitomat.App
 import KwitomatTest
 
 // The sheet that adds and edits payees, opened from the list page as a user would.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Payees
+import Kwitomat.App
 import KwitomatTest
 
 // The payee list page: empty state, delete with its confirmation, search and the keyboard.

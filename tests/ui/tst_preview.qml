@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.Transfer.PagePicture
+import Kwitomat.App
 import KwitomatTest
 
 Item {

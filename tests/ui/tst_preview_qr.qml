@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // The payment code on the preview: a picture of the window must decode to the code's text in

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // "Drukuj" on the preview, through the private CUPS server of tests/print/with_cups: a virtual

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // Every icon-only control names itself in a tooltip drawn at the control, gone as soon as the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // The whole road of one transfer through the real screens: typed on the form, previewed,

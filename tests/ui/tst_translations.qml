@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kwitomat
+import Kwitomat.App
 import KwitomatTest
 
 // Qt's own texts speak Polish: the standard buttons of a dialog and the file dialog of the

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // The wide action button, as wide as its parent. Filled (default): accent gradient with an
 // accent shadow; disabled it keeps its look but shows no ripple and runs nothing. Outlined:

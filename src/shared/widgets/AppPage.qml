@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.Controls
 
 // A screen with the flat top bar whose back arrow pops it.
 Page {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.Controls
 
 // The on/off switch of every screen, drawn from the palette rather than the toolkit's greys,
 // which vanish on a white card (about 1.9:1): off, a track outlined in textSecondary with a

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // The text field of every screen: a filled box with an optional leading icon and a label inside
 // that floats above the text once the field has focus or content; one line, or (maxLines > 1)

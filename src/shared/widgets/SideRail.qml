@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.Controls
 
 // The navigation rail at the left edge: logo, divider, one tile per NavItem. A tap runs
 // select(index, path); the rail never moves its own highlight, which follows selectedIndex.

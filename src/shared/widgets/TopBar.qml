@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // The flat top bar of every screen but the form: back arrow, title, optional actions.
 Rectangle {

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Payees
 
 // The application root: the theme in force mapped onto the controls, the screen stack that
 // follows the router, the notification host, and the title bar kept in the look.

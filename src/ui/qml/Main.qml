@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.App
 
 ApplicationWindow {
     id: window

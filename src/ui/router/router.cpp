@@ -6,11 +6,11 @@ namespace kwitomat {
 
 namespace {
 constexpr std::array<Route, 5> kRoutes{{
-    {u"/", u"transfer", u"TransferFormPage"},
-    {u"/payees", u"payees", u"PayeesPage"},
-    {u"/settings", u"settings", u"SettingsPage"},
-    {u"/preview", u"preview", u"PreviewPage"},
-    {u"/history", u"history", u"HistoryPage"},
+    {u"/", u"transfer", u"Kwitomat/Transfer", u"TransferFormPage"},
+    {u"/payees", u"payees", u"Kwitomat/Payees", u"PayeesPage"},
+    {u"/settings", u"settings", u"Kwitomat/Settings", u"SettingsPage"},
+    {u"/preview", u"preview", u"Kwitomat/Transfer", u"PreviewPage"},
+    {u"/history", u"history", u"Kwitomat/Transfer", u"HistoryPage"},
 }};
 
 const Route* find(const QString& path) {
@@ -34,7 +34,8 @@ QString Router::screenUrl(const QString& path) {
     if (route == nullptr) {
         return {};
     }
-    return QStringLiteral("qrc:/Kwitomat/%1.qml").arg(QString::fromUtf16(route->screen));
+    return QStringLiteral("qrc:/%1/%2.qml")
+        .arg(QString::fromUtf16(route->module), QString::fromUtf16(route->screen));
 }
 
 bool Router::isKnownPath(const QString& path) {

@@ -10,6 +10,8 @@ namespace kwitomat {
 struct Route {
     const char16_t* path;
     const char16_t* name;
+    // The QML module the screen belongs to, as the folder of its resources ("Kwitomat/Payees").
+    const char16_t* module;
     // The QML type that builds the screen, without arguments.
     const char16_t* screen;
 };

@@ -1,7 +1,7 @@
 // The page picture's drawing: Qt PDF from the document's own bytes.
 
 #include "core/pdf/pdf_generator.h"
-#include "features/transfer/presentation/page_picture.h"
+#include "features/transfer/presentation/page_picture/page_picture.h"
 #include "support/full_form_job.h"
 
 #include <QImage>

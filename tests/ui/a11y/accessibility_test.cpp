@@ -5,6 +5,7 @@
 #include "features/transfer/domain/transfer_notifier.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
+#include "ui/qml_modules.h"
 #include "ui/router/router.h"
 
 #include <QAccessible>
@@ -17,12 +18,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(KwitomatPlugin)
 
 using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;

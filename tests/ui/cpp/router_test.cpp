@@ -37,7 +37,7 @@ TEST(Router, PushReplaceAndBackKeepTheStack) {
     EXPECT_EQ(router.currentPath(), u"/"_s);
 
     EXPECT_EQ(pushed.count(), 2);
-    EXPECT_EQ(pushed.first().at(1).toString(), u"qrc:/Kwitomat/HistoryPage.qml"_s);
+    EXPECT_EQ(pushed.first().at(1).toString(), u"qrc:/Kwitomat/Transfer/HistoryPage.qml"_s);
     EXPECT_EQ(replaced.count(), 1);
     EXPECT_EQ(replaced.first().at(0).toString(), u"/preview"_s);
     EXPECT_EQ(popped.count(), 2);

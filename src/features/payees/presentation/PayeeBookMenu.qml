@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Payees
 
 // The payee page's "more" button: export the book to a spreadsheet file, or import payees from
 // such a file or from another book file. An import opens its preview; nothing changes before

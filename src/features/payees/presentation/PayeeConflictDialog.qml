@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // Asks which version of a payee stays when this window saved it after another window (or
 // program) had changed or deleted the same payee: both side by side. "Zapisz moje" writes this

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Payees
 
 // The sheet that adds a payee (payee: null) or edits one (payee: its map). It rises from the
 // bottom of the window, as tall as its content allows, and closes on a tap outside, a drag

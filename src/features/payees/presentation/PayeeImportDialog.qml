@@ -5,6 +5,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Payees
 
 // The preview of an import: who is added, whose data would be replaced (now and from the file),
 // and every bad row. "Importuj" writes the book once; "Anuluj", Escape or a tap outside leaves

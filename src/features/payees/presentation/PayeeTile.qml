@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // One payee of the list: the initial square, alias, name, the usual amount when there is one,
 // and the edit and delete buttons. A tap elsewhere on the tile does nothing.

@@ -5,6 +5,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Payees
 
 // The payee book: a search field and one tile per payee in the order of the aliases' UTF-16
 // code units, or the empty state while the book holds nobody. The page keeps no state of its

@@ -5,6 +5,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Settings
 
 // "/settings": the look, the payer's data with save and reset, and the About section. The
 // fields are edit copies kept by the controller; they reach the store only through "Zapisz".

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // "Książeczka wpłat": the transfer on the preview repeated for consecutive months, each slip
 // with its title from the pattern. The dialog shows the first titles and what the form's checks

@@ -4,6 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // "/history": every generated transfer, newest first. A tap (or Enter on the current row)
 // loads the entry into the form and replaces this screen with the preview.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // "/preview": the page about to be printed, the transfer with the amount in words, the print
 // options and the actions: print, the document, a payment booklet of it, or back.

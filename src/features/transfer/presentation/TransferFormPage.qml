@@ -4,6 +4,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // The main screen: the navigation rail at the left and the form column beside it. Fields only
 // show and forward; the rules live in TransferFormController.

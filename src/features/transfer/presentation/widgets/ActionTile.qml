@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // An icon and a label on a bordered tile that spans its cell.
 AbstractButton {

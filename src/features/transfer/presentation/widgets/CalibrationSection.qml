@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // The print calibration panel: collapsed at first; opened, five sliders whose every move is
 // stored at once, the shifts also in millimetres, a reset to the defaults, and the test page

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer.PagePicture
 
 // The page as it will be saved and printed, drawn from the document's own bytes: a sheet of
 // paper on the card, with a quiet note until the first picture is drawn.

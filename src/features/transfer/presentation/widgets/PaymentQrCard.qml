@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
+import Kwitomat.Transfer
 
 // The payment code of the transfer on screen, to pay from a phone without printing: the same
 // code the page carries below the stubs, with what it carries, and a line when the printed page

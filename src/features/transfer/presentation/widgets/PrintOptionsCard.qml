@@ -5,6 +5,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // What "Drukuj" uses, straight to a CUPS printer at 100 %: the printer (the default, or the last
 // one picked), the copies, and the text-only switch for pre-printed blanks. Every rule lives in

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // One recent transfer: date, payee and amount on a tile that opens it in the preview, and an
 // edit icon beside it that only reloads it into the form.

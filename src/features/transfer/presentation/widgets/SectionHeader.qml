@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kwitomat
+import Kwitomat.Controls
 
 // The title row of a form section: a tinted square with the section's icon, the title, and
 // whatever the section puts at the right end.

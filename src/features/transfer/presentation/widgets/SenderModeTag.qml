@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.Controls
 
 // The payer's mode: "Gotówka" (cash deposit) or "Przelew" (from the payer's account).
 AbstractButton {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kwitomat
+import Kwitomat.Controls
 
 // One choice of which stubs to print: a check-mark circle and a label; the selected one is
 // tinted with the accent and its label is bold. A radio button to a screen reader, checked

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kwitomat
+import Kwitomat.Controls
 
 // A small text button at the right end of a section's title row.
 AbstractButton {

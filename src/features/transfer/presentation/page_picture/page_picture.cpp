@@ -1,4 +1,4 @@
-#include "features/transfer/presentation/page_picture.h"
+#include "features/transfer/presentation/page_picture/page_picture.h"
 
 #include "core/pdf/page_geometry.h"
 #include "core/pdf/pdf_generator.h"
