@@ -14,6 +14,10 @@ int main(int argc, char* argv[]) {
     // Declared before the engine so the holders outlive every QML object that uses them.
     kwitomat::AppContainer container;
     QQmlApplicationEngine engine;
+    // The QML modules loaded on first use: where they are installed, or linked to in the build
+    // tree.
+    engine.addImportPath(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" KWITOMAT_QML_FROM_WINDOW));
     if (!kwitomat::loadMainWindow(container, engine)) {
         return 1;
     }

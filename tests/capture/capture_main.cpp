@@ -65,6 +65,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kwitomat_capture: %s\n", qPrintable(e.text()));
         return 1;
     }
+    // The page picture's plugin, which the preview loads, in the build tree.
+    engine.addImportPath(QStringLiteral(KWITOMAT_QML_DIR));
     if (!kwitomat::loadMainWindow(container, engine)) {
         return 1;
     }

@@ -261,6 +261,8 @@ public slots:
         connect(container->notifications(), &NotificationQueue::shown, support.get(),
                 &TestSupport::recordNotification);
         qmlRegisterSingletonInstance("KwitomatTest", 1, 0, "TestSupport", support.get());
+        // The page picture's plugin, which the preview loads, in the build tree.
+        engine->addImportPath(QStringLiteral(KWITOMAT_QML_DIR));
         engine->addImportPath(u"qrc:/"_s);
     }
 

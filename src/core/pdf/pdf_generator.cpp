@@ -25,11 +25,6 @@ PdfGenerator::Sources PdfGenerator::defaultSources() {
     return sources;
 }
 
-const QString& PdfGenerator::builtInForm() {
-    static const QString path = u":/assets/images/blankiet.png"_s;
-    return path;
-}
-
 std::optional<QByteArray> PdfGenerator::readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

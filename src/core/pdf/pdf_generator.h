@@ -25,8 +25,12 @@ public:
         QString templateImage;
     };
     static Sources defaultSources();
-    // The blank form compiled into the program (defaultSources().templateImage).
-    static const QString& builtInForm();
+    // The blank form compiled into the program (defaultSources().templateImage). Defined here:
+    // the preview's page picture, a plugin without the core library, reads the same image.
+    static const QString& builtInForm() {
+        static const QString path = QStringLiteral(":/assets/images/blankiet.png");
+        return path;
+    }
 
     // The whole contents of a file, or nothing when it cannot be read.
     using FileReader = std::function<std::optional<QByteArray>(const QString& path)>;

@@ -423,6 +423,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     app->engine = std::make_unique<QQmlApplicationEngine>();
+    // The page picture's plugin, which the preview loads, in the build tree.
+    app->engine->addImportPath(QStringLiteral(KWITOMAT_QML_DIR));
     if (!loadMainWindow(*app->container, *app->engine)) {
         return 1;
     }

@@ -184,8 +184,7 @@ QImage formAt(QSize size) {
     static QImage scaled;
     const std::lock_guard lock(mutex);
     if (original.isNull()) {
-        original = QImage(PdfGenerator::defaultSources().templateImage)
-                       .convertToFormat(QImage::Format_RGB32);
+        original = QImage(PdfGenerator::builtInForm()).convertToFormat(QImage::Format_RGB32);
     }
     if (original.isNull()) {
         return {};
