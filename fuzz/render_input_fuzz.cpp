@@ -1,9 +1,7 @@
 // The render job reader of "kwitomat render", through the checks to the placed glyphs.
 #include "cli/render_input.h"
 #include "core/pdf/print_layout.h"
-#include "core/utils/amount.h"
 #include "core/utils/error.h"
-#include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/print_values.h"
 #include "fuzz_input.h"
 
@@ -28,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const kwitomat::TransferFormState form(input.form);
-    const QString words = kwitomat::kwotaSlownie(kwitomat::formatAmountWithPoint(form.kwota()));
-    const kwitomat::PrintJob job = kwitomat::buildPrintJob(form, input.settings, words);
+    const kwitomat::PrintJob job = kwitomat::buildPrintJob(form, input.settings);
     // Whatever a job that passed the checks holds, every character lands on the page, visibly.
     for (const kwitomat::GlyphBox& box : kwitomat::layoutPage(job)) {
         KWITOMAT_FUZZ_CHECK(box.left >= 0 && box.left < kPageWidth);

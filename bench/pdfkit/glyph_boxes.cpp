@@ -4,9 +4,7 @@
 // Usage: kwitomat_glyph_boxes < transfer.json
 #include "cli/render_input.h"
 #include "core/pdf/print_layout.h"
-#include "core/utils/amount.h"
 #include "core/utils/error.h"
-#include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/print_values.h"
 
 #include <QString>
@@ -22,8 +20,7 @@ int main() {
     try {
         const cli::RenderInput input = cli::readRenderInput(bytes);
         const TransferFormState form(input.form);
-        const PrintJob job =
-            buildPrintJob(form, input.settings, kwotaSlownie(formatAmountWithPoint(form.kwota())));
+        const PrintJob job = buildPrintJob(form, input.settings);
         const char* separator = "";
         std::printf("[");
         for (const GlyphBox& box : layoutPage(job)) {

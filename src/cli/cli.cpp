@@ -9,7 +9,6 @@
 #include "core/utils/error.h"
 #include "core/utils/file_reader.h"
 #include "core/utils/iban_validator.h"
-#include "core/utils/kwota_slownie.h"
 #include "core/utils/text_encoding.h"
 #include "core/utils/whole_file.h"
 #include "features/transfer/domain/print_values.h"
@@ -277,9 +276,7 @@ std::optional<int> readPageArgs(const CommandLine& line, PageArgs& out) {
 
 // The job the window would print for an input that renderProblems() passed.
 PrintJob checkedJob(const RenderInput& input) {
-    const TransferFormState form(input.form);
-    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-    return buildPrintJob(form, input.settings, words);
+    return buildPrintJob(TransferFormState(input.form), input.settings);
 }
 
 // The job the window would print for the input, checked as the window checks it. Returns
@@ -452,7 +449,7 @@ int runTestPage(const QStringList& args) {
         const RenderInput input =
             page.inputPath.isEmpty() ? RenderInput{} : readRenderInput(readAll(page.inputPath));
         // Only the calibration of the job is printed; the transfer is not checked.
-        PrintJob calibration = buildPrintJob(TransferFormState(input.form), input.settings, {});
+        PrintJob calibration = buildPrintJob(TransferFormState(input.form), input.settings);
         calibration.textOnly = line.isSet(u"text-only"_s);
         writeOutput(page.outputPath, PdfGenerator().generateTestPage(calibration));
     } catch (const Error& e) {
@@ -474,16 +471,16 @@ int runSlownie(const QStringList& arguments) {
     }
     // The words of anything that is not an amount would be "zero złotych zero groszy": a
     // script must learn that its input was wrong, not print a wrong result.
-    const std::optional<Amount> amount = readAmount(args.front());
-    if (!amount || amount->negative) {
+    const ParsedAmount amount = ParsedAmount::parse(args.front());
+    if (amount.failure() == ParsedAmount::Failure::NotANumber || amount.isNegative()) {
         return fail(u"„%1” nie jest kwotą (np. 123,45)"_s.arg(args.front()));
     }
     // The same limit as the form and "render": words for an amount no form can carry would
     // only mislead, and the rounding to grosze is checked, so 999999999,995 is past it too.
-    if (checkAmount(args.front()) == AmountCheck::TooLarge) {
+    if (amount.check() == AmountCheck::TooLarge) {
         return fail(kKwotaTooLargeMessage);
     }
-    out(kwotaSlownie(args.front()) + u'\n');
+    out(amount.words() + u'\n');
     return 0;
 }
 

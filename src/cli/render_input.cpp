@@ -21,8 +21,6 @@ namespace kwitomat::cli {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QStringList kOdcinki{u"oba"_s, u"gorny"_s, u"dolny"_s};
-
 const char* const kFormKeys[] = {"odbiorca", "odbiorcaCd", "konto",  "waluta",
                                  "kwota",    "tytul1",     "tytul2", "odcinek"};
 
@@ -35,11 +33,12 @@ bool isKnownKey(const QString& key) {
 
 RenderInput readObject(const nlohmann::json& doc) {
     RenderInput input;
+    QString odcinek = odcinekText(input.form.odcinek);
     const std::pair<const char*, QString*> formTexts[] = {
         {"odbiorca", &input.form.odbiorca}, {"odbiorcaCd", &input.form.odbiorcaCd},
         {"konto", &input.form.konto},       {"waluta", &input.form.waluta},
         {"kwota", &input.form.kwota},       {"tytul1", &input.form.tytul1},
-        {"tytul2", &input.form.tytul2},     {"odcinek", &input.form.odcinek},
+        {"tytul2", &input.form.tytul2},     {"odcinek", &odcinek},
     };
     const QString settingsTexts[] = {settings::kNazwa, settings::kAdres,
                                      settings::kKontoZleceniodawcy};
@@ -88,9 +87,11 @@ RenderInput readObject(const nlohmann::json& doc) {
             throw Error(u"nieznany klucz \""_s + name + u'"');
         }
     }
-    if (!kOdcinki.contains(input.form.odcinek)) {
+    const std::optional<Odcinek> stubs = odcinekFromText(odcinek);
+    if (!stubs) {
         throw Error(u"klucz \"odcinek\" musi mieć wartość \"oba\", \"gorny\" albo \"dolny\""_s);
     }
+    input.form.odcinek = *stubs;
     return input;
 }
 

@@ -3,9 +3,11 @@
 // QML names for the container's holders. The wrappers keep the QML macros out of the core
 // classes; create() hands out the container's own instance, which stays owned by C++.
 
+#include "core/pdf/odcinek.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/form_field.h"
 #include "features/transfer/domain/page_document_source.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_options.h"
@@ -187,5 +189,18 @@ struct AppFontsType {
     QML_FOREIGN(kwitomat::AppFonts)
     QML_ANONYMOUS
 };
+
+// The choices C++ and QML share, by their enums: Odcinek.Gorny, FormField.Kwota.
+namespace OdcinekEnum {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(kwitomat::stubs)
+QML_NAMED_ELEMENT(Odcinek)
+} // namespace OdcinekEnum
+
+namespace FormFieldEnum {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(kwitomat::fields)
+QML_NAMED_ELEMENT(FormField)
+} // namespace FormFieldEnum
 
 } // namespace kwitomat::qml

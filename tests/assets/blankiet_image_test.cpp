@@ -18,6 +18,7 @@ namespace {
 
 namespace form = kwitomat::form;
 namespace page = kwitomat::page;
+using kwitomat::Odcinek;
 using namespace Qt::Literals::StringLiterals;
 
 const QString kImagePath = QStringLiteral(KWITOMAT_SOURCE_DIR "/assets/images/blankiet.png");
@@ -175,7 +176,7 @@ TEST(BlankietUnderPrintedText, EveryCharacterBoxOfAFullFormLiesOnWhite) {
     job.adres = full(27);
     job.tytul1 = full(27);
     job.tytul2 = full(27);
-    job.odcinek = u"oba"_s;
+    job.odcinek = Odcinek::Oba;
     job.wplataGotowkowa = true;
 
     const double px = image.width() / page::kWidth;
@@ -233,7 +234,7 @@ TEST(BlankietPaymentKind, CellsOfTheTableAreThoseOfThePicture) {
 
         for (const bool cash : {true, false}) {
             kwitomat::PrintJob job;
-            job.odcinek = d == form::kUpperStubOffset ? u"gorny"_s : u"dolny"_s;
+            job.odcinek = d == form::kUpperStubOffset ? Odcinek::Gorny : Odcinek::Dolny;
             job.wplataGotowkowa = cash;
             job.shiftX = 0;
             job.shiftY = 0;

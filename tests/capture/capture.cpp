@@ -59,7 +59,8 @@ void applySeed(AppContainer& container, const QString& path) {
         fields.kwota = t.value(u"kwota"_s).toString();
         fields.tytul1 = t.value(u"tytul1"_s).toString();
         fields.tytul2 = t.value(u"tytul2"_s).toString();
-        fields.odcinek = t.value(u"odcinek"_s).toString(u"oba"_s);
+        fields.odcinek =
+            odcinekFromText(t.value(u"odcinek"_s).toString(u"oba"_s)).value_or(Odcinek::Oba);
         container.transferFormProvider()->loadFromHistory(fields);
     }
 }

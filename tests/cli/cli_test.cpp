@@ -769,7 +769,7 @@ TEST(CliSlownie, StopsAtTheFormsLimit) {
 TEST(CliSlownie, RoundsLikeTheFormAndThePreview) {
     for (const kwitomat::fixtures::AmountRuleCase& c : kwitomat::fixtures::amountRuleCases()) {
         const CliRun r = runKwitomat({u"slownie"_s, c.typed});
-        if (kwitomat::checkAmount(c.typed) != kwitomat::AmountCheck::TooLarge) {
+        if (kwitomat::ParsedAmount::parse(c.typed).check() != kwitomat::AmountCheck::TooLarge) {
             EXPECT_EQ(r.out, c.words + u'\n') << c.typed.toStdString();
         } else {
             EXPECT_EQ(r.exitCode, 2) << c.typed.toStdString();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using kwitomat::Amount;
+using kwitomat::AmountCheck;
+using kwitomat::ParsedAmount;
 using namespace Qt::Literals::StringLiterals;
 
 struct KwotaCase {
@@ -20,7 +23,9 @@ TEST_P(AmountCases, CheckAndPrintAgree) {
     const auto& c = GetParam();
     EXPECT_EQ(kwitomat::TransferRepository{}.validateKwota(c.text), c.valid)
         << c.text.toStdString();
-    EXPECT_EQ(kwitomat::formatAmountForPrint(c.text), c.printed) << c.text.toStdString();
+    const ParsedAmount amount = ParsedAmount::parse(c.text);
+    EXPECT_EQ(amount.check() == AmountCheck::Ok, c.valid) << c.text.toStdString();
+    EXPECT_EQ(amount.printed(), c.printed) << c.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,30 +51,64 @@ INSTANTIATE_TEST_SUITE_P(
         KwotaCase{u"-1,005"_s, false, u"-1,01"_s}, KwotaCase{u"-0,001"_s, false, u"0,00"_s},
         KwotaCase{u"0001,50"_s, true, u"1,50"_s}, KwotaCase{u"12345e-2"_s, true, u"123,45"_s}));
 
-TEST(AmountFormat, PointFormFeedsTheWords) {
-    EXPECT_EQ(kwitomat::formatAmountWithPoint(u"7,5"_s), u"7.50"_s);
-    EXPECT_EQ(kwitomat::formatAmountWithPoint(u"abc"_s), u"0.00"_s);
-}
-
 TEST(AmountRead, ExponentsFarOutsideTheRangeStillGiveAnAnswer) {
-    using kwitomat::AmountCheck;
-    using kwitomat::checkAmount;
-    EXPECT_EQ(checkAmount(u"1e99999999999999999999"_s), AmountCheck::TooLarge);
-    EXPECT_EQ(checkAmount(u"1e-99999999999999999999"_s), AmountCheck::Invalid);
-    EXPECT_EQ(checkAmount(u"0e99999999999999999999"_s), AmountCheck::Invalid);
+    const auto check = [](const QString& typed) { return ParsedAmount::parse(typed).check(); };
+    const auto printed = [](const QString& typed) { return ParsedAmount::parse(typed).printed(); };
+    EXPECT_EQ(check(u"1e99999999999999999999"_s), AmountCheck::TooLarge);
+    EXPECT_EQ(check(u"1e-99999999999999999999"_s), AmountCheck::Invalid);
+    EXPECT_EQ(check(u"0e99999999999999999999"_s), AmountCheck::Invalid);
     // Many typed digits whose value is small: only the value counts.
-    EXPECT_EQ(checkAmount(u"0."_s + QString(400, u'0') + u"1e401"_s), AmountCheck::Ok);
-    EXPECT_EQ(kwitomat::formatAmountForPrint(u"0."_s + QString(400, u'0') + u"1e401"_s), u"1,00"_s);
-    EXPECT_EQ(kwitomat::formatAmountForPrint(u"10000000000000000000"_s), u"0,00"_s);
+    EXPECT_EQ(check(u"0."_s + QString(400, u'0') + u"1e401"_s), AmountCheck::Ok);
+    EXPECT_EQ(printed(u"0."_s + QString(400, u'0') + u"1e401"_s), u"1,00"_s);
+    EXPECT_EQ(printed(u"10000000000000000000"_s), u"0,00"_s);
 }
 
 TEST(AmountRead, GroszeStopAtTheLargestSigned64BitCount) {
     const auto max = std::numeric_limits<std::int64_t>::max(); // 9223372036854775807 grosze
-    const auto fits = kwitomat::readAmount(u"92233720368547758,07"_s);
-    ASSERT_TRUE(fits && fits->grosze);
-    EXPECT_EQ(*fits->grosze, max);
-    const auto over = kwitomat::readAmount(u"92233720368547758,075"_s);
-    ASSERT_TRUE(over);
-    EXPECT_FALSE(over->grosze); // the rounding step itself would overflow
-    EXPECT_FALSE(kwitomat::readAmount(u"92233720368547758,08"_s)->grosze);
+    const ParsedAmount fits = ParsedAmount::parse(u"92233720368547758,07"_s);
+    ASSERT_TRUE(fits.amount());
+    EXPECT_EQ(fits.amount()->grosze(), max);
+    const ParsedAmount over = ParsedAmount::parse(u"92233720368547758,075"_s);
+    // The rounding step itself would overflow.
+    EXPECT_FALSE(over.amount());
+    EXPECT_EQ(over.failure(), ParsedAmount::Failure::OutOfRange);
+    EXPECT_EQ(ParsedAmount::parse(u"92233720368547758,08"_s).failure(),
+              ParsedAmount::Failure::OutOfRange);
+    // Below zero the magnitude has the same limit.
+    EXPECT_EQ(ParsedAmount::parse(u"-92233720368547758,07"_s).amount()->grosze(), -max);
+    const ParsedAmount below = ParsedAmount::parse(u"-1e30"_s);
+    EXPECT_EQ(below.failure(), ParsedAmount::Failure::OutOfRange);
+    EXPECT_TRUE(below.isNegative());
+    EXPECT_EQ(below.check(), AmountCheck::Invalid);
+}
+
+TEST(AmountRead, WhatIsNotAnAmountSaysWhy) {
+    EXPECT_EQ(ParsedAmount::parse(u"abc"_s).failure(), ParsedAmount::Failure::NotANumber);
+    EXPECT_EQ(ParsedAmount().failure(), ParsedAmount::Failure::NotANumber);
+    EXPECT_EQ(ParsedAmount::parse(u""_s), ParsedAmount());
+    EXPECT_EQ(ParsedAmount::parse(u"1e400"_s).failure(), ParsedAmount::Failure::OutOfRange);
+    const ParsedAmount ok = ParsedAmount::parse(u" 12,5 "_s);
+    EXPECT_EQ(ok.failure(), ParsedAmount::Failure::None);
+    EXPECT_EQ(ok.amount(), Amount::fromGrosze(1250));
+    // A minus before zero is still a minus: the words command refuses it.
+    EXPECT_TRUE(ParsedAmount::parse(u"-0"_s).isNegative());
+    EXPECT_EQ(ParsedAmount::parse(u"-0"_s).amount(), Amount::fromGrosze(0));
+}
+
+TEST(AmountFormat, GroszeAsTheFormPrintsThem) {
+    EXPECT_EQ(Amount::fromGrosze(123456).printed(), u"1234,56"_s);
+    EXPECT_EQ(Amount::fromGrosze(7).printed(), u"0,07"_s);
+    EXPECT_EQ(Amount::fromGrosze(-500).printed(), u"-5,00"_s);
+    EXPECT_EQ(Amount().printed(), u"0,00"_s);
+    EXPECT_EQ(Amount::fromGrosze(std::numeric_limits<std::int64_t>::min()).printed(),
+              u"-92233720368547758,08"_s);
+}
+
+TEST(AmountCheckUpTo, TheLimitIsTheCallersAndBeyond64BitsIsTooLarge) {
+    const ParsedAmount amount = ParsedAmount::parse(u"10000"_s);
+    EXPECT_EQ(amount.check(), AmountCheck::Ok);
+    EXPECT_EQ(amount.checkUpTo(999'999), AmountCheck::TooLarge);
+    EXPECT_EQ(amount.checkUpTo(1'000'000), AmountCheck::Ok);
+    EXPECT_EQ(ParsedAmount::parse(u"1e30"_s).checkUpTo(999'999), AmountCheck::TooLarge);
+    EXPECT_EQ(ParsedAmount::parse(u"0,004"_s).checkUpTo(999'999), AmountCheck::Invalid);
 }

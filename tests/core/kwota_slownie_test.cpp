@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+using kwitomat::Amount;
 using kwitomat::kwotaSlownie;
+using kwitomat::ParsedAmount;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// The words of a typed amount: read once, then spelled.
+QString wordsOf(const QString& typed) {
+    return ParsedAmount::parse(typed).words();
+}
+} // namespace
 
 struct WordsCase {
     QString amount;
@@ -15,7 +24,7 @@ struct WordsCase {
 class KwotaSlownieCases : public ::testing::TestWithParam<WordsCase> {};
 
 TEST_P(KwotaSlownieCases, SpellsAmount) {
-    EXPECT_EQ(kwotaSlownie(GetParam().amount), GetParam().words) << GetParam().amount.toStdString();
+    EXPECT_EQ(wordsOf(GetParam().amount), GetParam().words) << GetParam().amount.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,8 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KwotaSlownieRange, LargestAmountsStillGiveWords) {
     // a count of millions is itself spelled with millions
-    EXPECT_EQ(kwotaSlownie(u"1000000000000"_s), u"milion milionów złotych zero groszy"_s);
-    EXPECT_EQ(kwotaSlownie(u"900000000000000"_s),
+    EXPECT_EQ(wordsOf(u"1000000000000"_s), u"milion milionów złotych zero groszy"_s);
+    EXPECT_EQ(wordsOf(u"900000000000000"_s),
               u"dziewięćset milionów milionów złotych zero groszy"_s);
-    EXPECT_FALSE(kwotaSlownie(u"1e30"_s).isEmpty());
+    EXPECT_FALSE(wordsOf(u"1e30"_s).isEmpty());
+}
+
+TEST(KwotaSlownieAmount, SpellsTheGroszeOfTheValue) {
+    EXPECT_EQ(kwotaSlownie(Amount::fromGrosze(123456)),
+              u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt sześć groszy"_s);
+    EXPECT_EQ(Amount::fromGrosze(101).words(), u"jeden złoty jeden grosz"_s);
+    // Below zero the form has no words: they read as zero.
+    EXPECT_EQ(kwotaSlownie(Amount::fromGrosze(-500)), u"zero złotych zero groszy"_s);
 }

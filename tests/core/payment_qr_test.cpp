@@ -12,13 +12,20 @@ namespace {
 
 const QString kKonto = u"61109010140000071219812874"_s;
 
+// The amount of a job as buildPrintJob makes it from what was typed.
+void setKwota(PrintJob& job, const QString& typed) {
+    job.amount = ParsedAmount::parse(typed);
+    job.kwota = job.amount.printed();
+    job.kwotaSlownie = job.amount.words();
+}
+
 // An ordinary transfer as the print job carries it; each case changes what it is about.
 PrintJob transfer() {
     PrintJob job;
     job.odbiorca = u"Jan Kowalski"_s;
     job.konto = kKonto;
     job.waluta = u"PLN"_s;
-    job.kwota = u"123,45"_s;
+    setKwota(job, u"123,45"_s);
     job.tytul1 = u"Czynsz"_s;
     return job;
 }
@@ -58,22 +65,22 @@ TEST(PaymentQr, PayloadOrReasonForEachKindOfTransfer) {
              j.tytul2 = u"  Opłata   roczna "_s;
          },
          u"|PL|61109010140000071219812874|012345|Jan Kowalski|Opłata roczna|||"_s},
-        {"9 999,99 is the largest amount", [](PrintJob& j) { j.kwota = u"9999,99"_s; },
+        {"9 999,99 is the largest amount", [](PrintJob& j) { setKwota(j, u"9999,99"_s); },
          u"|PL|61109010140000071219812874|999999|Jan Kowalski|Czynsz|||"_s},
         {"10 000,00 does not fit six digits",
-         [](PrintJob& j) { j.kwota = u"10000,00"_s; },
+         [](PrintJob& j) { setKwota(j, u"10000,00"_s); },
          {},
          tooLarge},
         {"9 999,995 rounds up past the limit",
-         [](PrintJob& j) { j.kwota = u"9999,995"_s; },
+         [](PrintJob& j) { setKwota(j, u"9999,995"_s); },
          {},
          tooLarge},
         {"an amount too large for a number",
-         [](PrintJob& j) { j.kwota = u"1e400"_s; },
+         [](PrintJob& j) { setKwota(j, u"1e400"_s); },
          {},
          tooLarge},
         {"an amount too large for grosze in 64 bits",
-         [](PrintJob& j) { j.kwota = u"1e30"_s; },
+         [](PrintJob& j) { setKwota(j, u"1e30"_s); },
          {},
          tooLarge},
         {"currency other than PLN",
@@ -82,17 +89,17 @@ TEST(PaymentQr, PayloadOrReasonForEachKindOfTransfer) {
          u"Kod QR tylko dla przelewów w PLN"_s},
         {"currency pln typed in lower case with spaces", [](PrintJob& j) { j.waluta = u" pln "_s; },
          u"|PL|61109010140000071219812874|012345|Jan Kowalski|Czynsz|||"_s},
-        {"amount with one decimal", [](PrintJob& j) { j.kwota = u"21,5"_s; },
+        {"amount with one decimal", [](PrintJob& j) { setKwota(j, u"21,5"_s); },
          u"|PL|61109010140000071219812874|002150|Jan Kowalski|Czynsz|||"_s},
-        {"one grosz", [](PrintJob& j) { j.kwota = u"0,01"_s; },
+        {"one grosz", [](PrintJob& j) { setKwota(j, u"0,01"_s); },
          u"|PL|61109010140000071219812874|000001|Jan Kowalski|Czynsz|||"_s},
-        {"zero", [](PrintJob& j) { j.kwota = u"0,00"_s; }, {}, noAmount},
+        {"zero", [](PrintJob& j) { setKwota(j, u"0,00"_s); }, {}, noAmount},
         {"less than half a grosz rounds to zero",
-         [](PrintJob& j) { j.kwota = u"0,004"_s; },
+         [](PrintJob& j) { setKwota(j, u"0,004"_s); },
          {},
          noAmount},
-        {"negative amount", [](PrintJob& j) { j.kwota = u"-5"_s; }, {}, noAmount},
-        {"amount that is not a number", [](PrintJob& j) { j.kwota = u"abc"_s; }, {}, noAmount},
+        {"negative amount", [](PrintJob& j) { setKwota(j, u"-5"_s); }, {}, noAmount},
+        {"amount that is not a number", [](PrintJob& j) { setKwota(j, u"abc"_s); }, {}, noAmount},
         {"Polish letters pass unchanged",
          [](PrintJob& j) {
              j.odbiorca = u"Łukasz Żółć"_s;
@@ -167,12 +174,12 @@ TEST(PaymentQr, TextCutCountsCharactersNotCodeUnits) {
 TEST(PaymentQr, CarriedValuesAreTheCodesOwn) {
     PrintJob job = transfer();
     job.odbiorca = u"Anna Maria Kowalska Nowak"_s;
-    job.kwota = u"1005"_s;
+    setKwota(job, u"1005"_s);
     EXPECT_EQ(paymentQrLines(paymentQr(job)),
               QStringList({u"Odbiorca: Anna Maria Kowalska"_s,
                            u"Konto: 61 1090 1014 0000 0712 1981 2874"_s, u"Kwota: 1005,00 PLN"_s,
                            u"Tytuł: Czynsz"_s}));
-    job.kwota = u"0,07"_s;
+    setKwota(job, u"0,07"_s);
     EXPECT_EQ(paymentQrLines(paymentQr(job)).at(2), u"Kwota: 0,07 PLN"_s);
     job.waluta = u"EUR"_s;
     EXPECT_TRUE(paymentQrLines(paymentQr(job)).isEmpty());

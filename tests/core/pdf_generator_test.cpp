@@ -80,7 +80,7 @@ TEST_F(GeneratorSources, LaterDocumentsReuseTheLoadedFontAndImage) {
     remove(u"courbd.ttf"_s);
     remove(u"blankiet.png"_s);
     PrintJob other = pdftest::fullFormJob();
-    other.odcinek = u"dolny"_s;
+    other.odcinek = Odcinek::Dolny;
     EXPECT_NO_THROW(generate(other));
     EXPECT_EQ(generate(pdftest::fullFormJob()), first);
     const ReadCounts afterThird = counts;

@@ -21,10 +21,10 @@ constexpr double kLiberationAscender = 1705.0 / 2048.0;
 // characters that appear on no other page.
 std::vector<PrintJob> threeSlips() {
     PrintJob upper = pdftest::fullFormJob();
-    upper.odcinek = u"gorny"_s;
+    upper.odcinek = Odcinek::Gorny;
     upper.tytul1 = u"CZYNSZ STYCZEŃ 2027"_s;
     PrintJob lower;
-    lower.odcinek = u"dolny"_s;
+    lower.odcinek = Odcinek::Dolny;
     lower.odbiorca = u"Wspólnota #42"_s;
     lower.kwota = u"7,50"_s;
     lower.kwotaSlownie = u"siedem złotych 50/100"_s;

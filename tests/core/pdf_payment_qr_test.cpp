@@ -36,9 +36,8 @@ TEST(PaymentQrPage, APictureOfThePageDecodesToThePayloadWhereThereIsACode) {
     };
     const Case cases[] = {
         {"both stubs", [](PrintJob&) {}, true},
-        {"lower stub only", [](PrintJob& j) { j.odcinek = u"dolny"_s; }, true},
+        {"lower stub only", [](PrintJob& j) { j.odcinek = Odcinek::Dolny; }, true},
         {"switched off", [](PrintJob& j) { j.kodQr = false; }, false},
-        {"no stub, the form image alone", [](PrintJob& j) { j.odcinek = u"zaden"_s; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

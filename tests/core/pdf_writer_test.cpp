@@ -157,7 +157,7 @@ TEST_F(FullFormPdf, FileStaysSmallAndIsReproducible) {
 
 TEST(PdfWriter, CopiedTextGivesThePolishCharactersBack) {
     PrintJob job;
-    job.odcinek = u"gorny"_s;
+    job.odcinek = Odcinek::Gorny;
     job.tytul1 = u"ŁÓDŹ"_s;
     job.odbiorca = u"zażółć gęślą jaźń"_s;
     const QByteArray pdf =

@@ -9,6 +9,7 @@
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::GlyphBox;
 using kwitomat::layoutPage;
+using kwitomat::Odcinek;
 using kwitomat::RowFit;
 namespace form = kwitomat::form;
 using kwitomat::PrintJob;
@@ -18,7 +19,7 @@ namespace {
 constexpr double kTolerance = 1e-4;
 
 // A job with every text empty and the default calibration, so each case shows only its row.
-PrintJob emptyJob(const QString& odcinek = u"gorny"_s) {
+PrintJob emptyJob(Odcinek odcinek = Odcinek::Gorny) {
     PrintJob job;
     job.odcinek = odcinek;
     return job;
@@ -58,7 +59,7 @@ QString characters(const std::vector<GlyphBox>& boxes) {
 struct PositionCase {
     const char* name;
     std::function<void(PrintJob&)> fill;
-    QString odcinek;
+    Odcinek odcinek;
     std::size_t index; // which box
     char16_t character;
     double left;
@@ -88,18 +89,18 @@ TEST_P(LayoutPosition, BoxLiesWhereTheFormExpectsIt) {
 INSTANTIATE_TEST_SUITE_P(
     DefaultCalibration, LayoutPosition,
     testing::Values(PositionCase{"AmountFirstCell", [](PrintJob& j) { j.kwota = u"123,45"_s; },
-                                 u"gorny"_s, 0, u'1', 321.2526, 127.7114, 8.5},
+                                 Odcinek::Gorny, 0, u'1', 321.2526, 127.7114, 8.5},
                     PositionCase{"AmountLastFillDash", [](PrintJob& j) { j.kwota = u"123,45"_s; },
-                                 u"gorny"_s, 11, u'-', 475.1324, 127.7114, 8.5},
+                                 Odcinek::Gorny, 11, u'-', 475.1324, 127.7114, 8.5},
                     PositionCase{"AmountOnLowerStub", [](PrintJob& j) { j.kwota = u"123,45"_s; },
-                                 u"dolny"_s, 0, u'1', 321.2526, 438.3881, 8.5},
+                                 Odcinek::Dolny, 0, u'1', 321.2526, 438.3881, 8.5},
                     PositionCase{"PayeeFirstCell", [](PrintJob& j) { j.odbiorca = u"JAN"_s; },
-                                 u"gorny"_s, 0, u'J', 105.4624, 56.4445, 9},
+                                 Odcinek::Gorny, 0, u'J', 105.4624, 56.4445, 9},
                     PositionCase{"PayeeSecondCell", [](PrintJob& j) { j.odbiorca = u"JAN"_s; },
-                                 u"gorny"_s, 1, u'A', 105.4624 + 14.28672, 56.4445, 9},
+                                 Odcinek::Gorny, 1, u'A', 105.4624 + 14.28672, 56.4445, 9},
                     PositionCase{"CompressedPayeeSecondCell",
-                                 [](PrintJob& j) { j.odbiorca = QString(30, u'X'); }, u"gorny"_s, 1,
-                                 u'X', 117.8761, 56.4445, 9}),
+                                 [](PrintJob& j) { j.odbiorca = QString(30, u'X'); },
+                                 Odcinek::Gorny, 1, u'X', 117.8761, 56.4445, 9}),
     [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
 TEST(Layout, AmountFillsTwelveCellsWithDashesAtTheAmountPitch) {
@@ -275,7 +276,7 @@ TEST(Layout, CurrencyIsUpperCased) {
     }
 }
 
-PrintJob fullJob(const QString& odcinek) {
+PrintJob fullJob(Odcinek odcinek) {
     PrintJob job;
     job.odcinek = odcinek;
     job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUGOWE"_s;
@@ -292,9 +293,9 @@ PrintJob fullJob(const QString& odcinek) {
 }
 
 TEST(Layout, StubSelection) {
-    const std::vector<GlyphBox> upper = rowBoxes(fullJob(u"gorny"_s));
-    const std::vector<GlyphBox> lower = rowBoxes(fullJob(u"dolny"_s));
-    const std::vector<GlyphBox> both = rowBoxes(fullJob(u"oba"_s));
+    const std::vector<GlyphBox> upper = rowBoxes(fullJob(Odcinek::Gorny));
+    const std::vector<GlyphBox> lower = rowBoxes(fullJob(Odcinek::Dolny));
+    const std::vector<GlyphBox> both = rowBoxes(fullJob(Odcinek::Oba));
     ASSERT_FALSE(upper.empty());
     ASSERT_EQ(lower.size(), upper.size());
     ASSERT_EQ(both.size(), 2 * upper.size());
@@ -312,14 +313,10 @@ TEST(Layout, StubSelection) {
     for (const GlyphBox& box : upper) {
         EXPECT_LT(box.top, 300.0); // nothing of the upper stub reaches the lower one
     }
-
-    for (const QString& other : {u""_s, u"GORNY"_s, u"obie"_s, u" oba"_s}) {
-        EXPECT_TRUE(rowBoxes(fullJob(other)).empty()) << other.toStdString();
-    }
 }
 
 TEST(Layout, FullFormRowsAppearInFormOrder) {
-    const std::vector<GlyphBox> boxes = rowBoxes(fullJob(u"gorny"_s));
+    const std::vector<GlyphBox> boxes = rowBoxes(fullJob(Odcinek::Gorny));
     // Rows 4 and 5 share a line; otherwise every row lies below the one before.
     double lastTop = -1;
     for (const GlyphBox& box : boxes) {
@@ -514,7 +511,7 @@ TEST(LayoutPaymentKind, CrossGoesIntoTheWCellForACashDepositAndThePCellForATrans
     };
     for (const Case c : {Case{true, 0}, Case{false, 1}}) {
         SCOPED_TRACE(c.cashDeposit);
-        PrintJob job = emptyJob(u"oba"_s);
+        PrintJob job = emptyJob(Odcinek::Oba);
         job.wplataGotowkowa = c.cashDeposit;
         const std::vector<GlyphBox> boxes = layoutPage(job);
         ASSERT_EQ(boxes.size(), 2U); // one on each stub, even with no text at all
@@ -529,15 +526,12 @@ TEST(LayoutPaymentKind, CrossGoesIntoTheWCellForACashDepositAndThePCellForATrans
                         kTolerance);
         }
     }
-    for (const QString& none : {u""_s, u"GORNY"_s}) {
-        EXPECT_TRUE(layoutPage(emptyJob(none)).empty());
-    }
 }
 
 TEST(LayoutPaymentKind, CrossIsPaintedAfterTheRowsOfItsStub) {
-    PrintJob job = fullJob(u"oba"_s);
+    PrintJob job = fullJob(Odcinek::Oba);
     const std::vector<GlyphBox> boxes = layoutPage(job);
-    const std::size_t perStub = rowBoxes(fullJob(u"gorny"_s)).size() + 1;
+    const std::size_t perStub = rowBoxes(fullJob(Odcinek::Gorny)).size() + 1;
     ASSERT_EQ(boxes.size(), 2 * perStub);
     EXPECT_TRUE(isPaymentKindMark(boxes[perStub - 1], job));
     EXPECT_TRUE(isPaymentKindMark(boxes.back(), job));

@@ -7,7 +7,7 @@
 #include "core/pdf/pdf_generator.h"
 #include "core/pdf/pdf_writer.h"
 #include "core/pdf/print_layout.h"
-#include "core/utils/kwota_slownie.h"
+#include "core/utils/amount.h"
 #include "pdf_test_support.h"
 #include "support/full_form_job.h"
 
@@ -167,9 +167,10 @@ const LongValueCase kLongValues[] = {
     {"values_that_fit", [](PrintJob&) {}, 8.5, 1},
     {"payee_of_31_in_27_cells",
      [](PrintJob& j) { j.odbiorca = u"PRZEDSIĘBIORSTWO USŁUG ŁÓDŹ S.A"_s; }, 8.5, 1},
-    {"words_of_1234_56", [](PrintJob& j) { j.kwotaSlownie = kwotaSlownie(u"1234,56"_s); }, 8.5, 1},
+    {"words_of_1234_56",
+     [](PrintJob& j) { j.kwotaSlownie = ParsedAmount::parse(u"1234,56"_s).words(); }, 8.5, 1},
     {"words_of_999_999_999_99",
-     [](PrintJob& j) { j.kwotaSlownie = kwotaSlownie(u"999999999,99"_s); }, 6, 2},
+     [](PrintJob& j) { j.kwotaSlownie = ParsedAmount::parse(u"999999999,99"_s).words(); }, 6, 2},
     {"long_title_and_address",
      [](PrintJob& j) {
          j.tytul1 = u"FAKTURA VAT NR 2024/12/0457 ZA USŁUGI KSIĘGOWE, LISTOPAD"_s;
@@ -204,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LongValuesOnPaper,
 TEST(LongValuesOnPaper, WordsOf1234_56GoOnOneSmallerLine) {
     PrintJob job = fixtures::fullFormJob();
     job.kodQr = false; // its caption would add two more sizes
-    job.odcinek = u"gorny"_s;
-    job.kwotaSlownie = kwotaSlownie(u"1234,56"_s);
+    job.odcinek = Odcinek::Gorny;
+    job.kwotaSlownie = ParsedAmount::parse(u"1234,56"_s).words();
     ASSERT_EQ(job.kwotaSlownie.size(), 66);
     const std::vector<ReadGlyph> glyphs = readBack(generator().generate(job));
     std::set<double> sizes;

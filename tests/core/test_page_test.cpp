@@ -83,7 +83,7 @@ TEST(TestPage, CrossesSitOnTheCellCentresOfTheTableMovedByTheCalibration) {
 TEST(TestPage, EveryCharacterOfAFullRowIsCentredOnACross) {
     const PrintJob job = calibration(3, -2, 1.5);
     PrintJob full = job;
-    full.odcinek = QStringLiteral("gorny");
+    full.odcinek = Odcinek::Gorny;
     full.odbiorca = QString(27, u'X');
     full.konto = QString(26, u'8');
     full.kwota = QString(12, u'5');

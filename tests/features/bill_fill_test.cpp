@@ -21,7 +21,7 @@ TEST(BillFill, NameAddressAmountAndTitleAsTheUserWouldTypeThem) {
     EXPECT_EQ(f.kwota, u"1234,56"_s);
     EXPECT_EQ(f.tytul1, u"Faktura FV/2026/05/0001"_s);
     EXPECT_EQ(f.tytul2, QString());
-    EXPECT_EQ(f.odcinek, u"oba"_s);
+    EXPECT_EQ(f.odcinek, Odcinek::Oba);
 
     SCOPED_TRACE("a name longer than its row takes both rows, and the address gives way");
     found.odbiorca = u"Przedsiębiorstwo Wodociągów i Kanalizacji Sp. z o.o."_s;

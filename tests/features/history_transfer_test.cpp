@@ -6,6 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::HistoryEntry;
+using kwitomat::Odcinek;
 using kwitomat::TransferFormState;
 
 using kwitomat::testing::fullHistoryEntry;
@@ -23,7 +24,7 @@ TEST(HistoryTransferFields, MissingKeysTakeTheFallbacksAndPresentOnesAreKeptEven
     EXPECT_EQ(delimited.tytul1, QString());
     EXPECT_EQ(delimited.tytul2, QString());
     EXPECT_EQ(delimited.waluta, u"PLN"_s);
-    EXPECT_EQ(delimited.odcinek, u"oba"_s);
+    EXPECT_EQ(delimited.odcinek, Odcinek::Oba);
 
     const TransferFormState::Fields full = kwitomat::transferFieldsFromHistory(fullHistoryEntry());
     EXPECT_EQ(full.odbiorca, u"Wspólnota Mieszkaniowa"_s);
@@ -33,13 +34,21 @@ TEST(HistoryTransferFields, MissingKeysTakeTheFallbacksAndPresentOnesAreKeptEven
     EXPECT_EQ(full.kwota, u"1234,50"_s);
     EXPECT_EQ(full.tytul1, u"Czynsz"_s);
     EXPECT_EQ(full.tytul2, u"grudzień"_s);
-    EXPECT_EQ(full.odcinek, u"gorny"_s);
+    EXPECT_EQ(full.odcinek, Odcinek::Gorny);
 
     // A key that is there keeps its value, even empty: the fallbacks are only for missing keys.
+    // A stub choice is one of three: an empty or unknown one reads as both stubs, as the
+    // preview has always shown it, and never as a page without text.
     const TransferFormState::Fields empty = kwitomat::transferFieldsFromHistory(
         historyEntry({{u"waluta"_s, QString()}, {u"odcinek"_s, QString()}}));
     EXPECT_EQ(empty.waluta, QString());
-    EXPECT_EQ(empty.odcinek, QString());
+    EXPECT_EQ(empty.odcinek, Odcinek::Oba);
+    for (const QString& stored : {u"GORNY"_s, u"srodek"_s}) {
+        EXPECT_EQ(
+            kwitomat::transferFieldsFromHistory(historyEntry({{u"odcinek"_s, stored}})).odcinek,
+            Odcinek::Oba)
+            << stored.toStdString();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 namespace booklet = kwitomat::booklet;
+using kwitomat::Odcinek;
 using kwitomat::TransferFormState;
 
 namespace {
@@ -24,7 +25,7 @@ TEST(PaymentBooklet, TitlesRunAcrossTheYearEndInPolishMonthNames) {
         .kwota = u"850,00"_s,
         .tytul1 = u"ignored: the pattern gives line 1"_s,
         .tytul2 = u"lokal 4, {rok}"_s,
-        .odcinek = u"gorny"_s,
+        .odcinek = Odcinek::Gorny,
     });
     const QList<TransferFormState> slips =
         booklet::transfers(form, u"Czynsz {miesiąc} {rok}"_s, {2026, 11}, 4);
@@ -37,7 +38,7 @@ TEST(PaymentBooklet, TitlesRunAcrossTheYearEndInPolishMonthNames) {
         EXPECT_EQ(s.konto(), form.konto());
         EXPECT_EQ(s.kwota(), form.kwota());
         EXPECT_EQ(s.waluta(), form.waluta());
-        EXPECT_EQ(s.odcinek(), u"gorny"_s);
+        EXPECT_EQ(s.odcinek(), Odcinek::Gorny);
     }
 }
 

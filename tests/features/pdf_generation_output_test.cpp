@@ -4,8 +4,6 @@
 #include "core/pdf/print_layout.h"
 #include "core/pdf_test_support.h"
 #include "core/qr/payment_qr.h"
-#include "core/utils/amount.h"
-#include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
@@ -22,11 +20,6 @@ using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The words printed for the amount, as the preview shows them.
-QString wordsFor(const TransferFormState& form) {
-    return kwotaSlownie(formatAmountWithPoint(form.kwota()));
-}
 
 class NoPage : public GenerationPage {
 public:
@@ -49,7 +42,7 @@ QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
     QSignalSpy notified(&pipeline, &PdfGenerationPipeline::notificationRequested);
     NoPage page;
-    pipeline.generate(&page, form, settings, wordsFor(form));
+    pipeline.generate(&page, form, settings);
     if (!finished.wait(20000)) {
         ADD_FAILURE() << "the run did not finish";
         return {};
@@ -83,13 +76,13 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
                             .waluta = u"eur"_s,
                             .kwota = u"21,5"_s,
                             .tytul1 = u"Faktura"_s,
-                            .odcinek = u"gorny"_s}),
+                            .odcinek = Odcinek::Gorny}),
          {},
          u"EUR21,50-------"_s,
          words},
         {"transfer from the payer's account, both stubs",
          TransferFormState(
-             {.odbiorca = u"Jan"_s, .waluta = u""_s, .kwota = u"7"_s, .odcinek = u"oba"_s}),
+             {.odbiorca = u"Jan"_s, .waluta = u""_s, .kwota = u"7"_s, .odcinek = Odcinek::Oba}),
          {{u"wplata_gotowkowa"_s, false}, {u"konto_zleceniodawcy"_s, u"PL 10 2030"_s}},
          u"PLN7,00--------"_s,
          u"102030"_s},
@@ -103,7 +96,7 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
         pdftest::ParsedPdf pdf(bytes);
         const auto drawn = pdf.glyphs();
         const auto unicode = pdf.toUnicode();
-        const auto expected = layoutPage(buildPrintJob(c.form, c.settings, wordsFor(c.form)));
+        const auto expected = layoutPage(buildPrintJob(c.form, c.settings));
         ASSERT_EQ(drawn.size(), expected.size());
         QString text;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -121,9 +114,9 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
     }
 }
 
-// The saved page carries the code of its print job, built without the amount's words as the
-// preview builds it (the presenter's tests show that the preview shows that code), so screen and
-// paper carry one code; the print switch takes it off the page only.
+// The saved page carries the code of its print job, built as the preview builds it (the
+// presenter's tests show that the preview shows that code), so screen and paper carry one code;
+// the print switch takes it off the page only.
 TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     test::ensureCoreApplication();
     const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
@@ -132,9 +125,9 @@ TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
                                   .kwota = u"512"_s,
                                   .tytul1 = u"Czynsz marzec"_s,
                                   .tytul2 = u"lokal 12"_s,
-                                  .odcinek = u"gorny"_s});
+                                  .odcinek = Odcinek::Gorny});
     QVariantMap settings;
-    const QString shown = paymentQr(buildPrintJob(form, settings, {})).payload;
+    const QString shown = paymentQr(buildPrintJob(form, settings)).payload;
     EXPECT_EQ(
         shown,
         u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
@@ -145,7 +138,7 @@ TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     settings.insert(u"kod_qr"_s, false);
     EXPECT_EQ(pdftest::qrCodesOnPage(generateIntoFolder(tmp.path(), form, settings)),
               QStringList{});
-    EXPECT_EQ(paymentQr(buildPrintJob(form, settings, {})).payload, shown);
+    EXPECT_EQ(paymentQr(buildPrintJob(form, settings)).payload, shown);
 }
 
 // The stored "Tylko tekst" switch is for the printer: "Generuj PDF" saves the whole form, its
@@ -157,7 +150,7 @@ TEST(PipelineOutput, TheTextOnlySwitchLeavesTheSavedDocumentWhole) {
                                   .waluta = u"PLN"_s,
                                   .kwota = u"12,5"_s,
                                   .tytul1 = u"Czynsz"_s,
-                                  .odcinek = u"oba"_s});
+                                  .odcinek = Odcinek::Oba});
     QTemporaryDir tmp;
     const QByteArray full = generateIntoFolder(tmp.path(), form, {});
     const QByteArray withSwitch = generateIntoFolder(tmp.path(), form, {{u"tylko_tekst"_s, true}});

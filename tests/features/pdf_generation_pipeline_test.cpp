@@ -29,7 +29,7 @@ TEST_F(PipelineTest, SuccessfulRunWritesRecordsReportsHandsOverAndCloses) {
     const QVariantMap settings{{u"nazwa"_s, u"Anna Nowak"_s},
                                {u"konto_zleceniodawcy"_s, u"pl 10 2030"_s},
                                {u"wplata_gotowkowa"_s, false}};
-    runAndWait(&page, kTransfer, settings, u"dwadzieścia jeden złotych pięćdziesiąt groszy"_s);
+    runAndWait(&page, kTransfer, settings);
 
     const QString path = docsDir() + u"/Kwitomat_2026-12-13_2215.pdf"_s;
     QFile file(path);
@@ -94,7 +94,7 @@ TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
         runAndWait(
             &page,
             TransferFormState(
-                {.konto = c.konto, .waluta = c.waluta, .kwota = c.kwota, .odcinek = u"oba"_s}));
+                {.konto = c.konto, .waluta = c.waluta, .kwota = c.kwota, .odcinek = Odcinek::Oba}));
         ASSERT_EQ(history.size(), 1) << c.konto.toStdString();
         const auto& e = history.first();
         ASSERT_EQ(e.size(), 10);
@@ -241,7 +241,7 @@ TEST_F(PipelineTest, PageClosedDuringTheRunStillGetsFileAndEntryButNothingElse) 
         handOff.calls.clear();
         auto* page = new RecordingPage;
         QPointer<RecordingPage> alive(page);
-        runAndWait(page, kTransfer, {}, u"słowa"_s, [&] {
+        runAndWait(page, kTransfer, {}, [&] {
             if (c.destroyPage) {
                 delete page;
             } else {
@@ -271,7 +271,7 @@ TEST_F(PipelineTest, PageClosedWhileTheViewerOpensIsNotClosedAgain) {
 TEST_F(PipelineTest, FailureAfterThePageClosedShowsNothing) {
     historyFails = true;
     RecordingPage page;
-    runAndWait(&page, kTransfer, {}, u"słowa"_s, [&] { page.open = false; });
+    runAndWait(&page, kTransfer, {}, [&] { page.open = false; });
     EXPECT_TRUE(notifications.isEmpty());
     EXPECT_EQ(page.events, QStringList{u"busy"_s});
 }

@@ -27,7 +27,7 @@ protected:
     void printAndWait(GenerationPage* page, const PrintRequest& request,
                       const std::function<void()>& rightAfterStart = {}) {
         QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-        pipeline.print(page, kTransfer, {}, u"słowa"_s, request);
+        pipeline.print(page, kTransfer, {}, request);
         if (rightAfterStart) {
             rightAfterStart();
         }
@@ -183,13 +183,13 @@ TEST_F(PrintPipelineTest, TheTextOnlySwitchReachesThePrinterOnly) {
     };
 
     const QByteArray generated =
-        run([&](RecordingPage* page) { pipeline.generate(page, kTransfer, textOnly, u"słowa"_s); });
+        run([&](RecordingPage* page) { pipeline.generate(page, kTransfer, textOnly); });
     EXPECT_TRUE(generated.startsWith("Jan Kowalski|"));
     EXPECT_FALSE(generated.contains("tylko tekst")) << generated.toStdString();
 
     const QString bookletFile = docsDir() + u"/Kwitomat_ksiazeczka_2026-12-13_2215.pdf"_s;
     run([&](RecordingPage* page) {
-        pipeline.generateBooklet(page, {kTransfer, kTransfer}, textOnly, u"słowa"_s, u"{rok}"_s);
+        pipeline.generateBooklet(page, {kTransfer, kTransfer}, textOnly, u"{rok}"_s);
     });
     QFile booklet(bookletFile);
     ASSERT_TRUE(booklet.open(QIODevice::ReadOnly));
@@ -198,7 +198,7 @@ TEST_F(PrintPipelineTest, TheTextOnlySwitchReachesThePrinterOnly) {
     EXPECT_FALSE(slips.contains("tylko tekst")) << slips.toStdString();
 
     const QByteArray printed = run([&](RecordingPage* page) {
-        pipeline.print(page, kTransfer, textOnly, u"słowa"_s,
+        pipeline.print(page, kTransfer, textOnly,
                        {.printer = u"biuro"_s, .copies = 1, .title = {}});
     });
     ASSERT_EQ(printer->printed.size(), 1);

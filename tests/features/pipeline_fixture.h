@@ -81,7 +81,7 @@ inline QByteArray describe(const PrintJob& j) {
                        j.kontoZleceniodawcy,
                        j.tytul1,
                        j.tytul2,
-                       j.odcinek,
+                       odcinekText(j.odcinek),
                        j.wplataGotowkowa ? u"gotowka"_s : u"przelew"_s}
                .join(u'|')
                .toUtf8() +
@@ -147,10 +147,10 @@ protected:
     QString docsDir() const { return tmp.path() + u"/Dokumenty"_s; }
 
     void runAndWait(GenerationPage* page, const TransferFormState& form,
-                    const QVariantMap& settings = {}, const QString& words = u"słowa"_s,
+                    const QVariantMap& settings = {},
                     const std::function<void()>& rightAfterStart = {}) {
         QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-        pipeline.generate(page, form, settings, words);
+        pipeline.generate(page, form, settings);
         if (rightAfterStart) {
             rightAfterStart();
         }
@@ -177,6 +177,6 @@ inline const TransferFormState kTransfer({.odbiorca = u"Jan Kowalski"_s,
                                           .kwota = u"21,5"_s,
                                           .tytul1 = u"Faktura 1/12"_s,
                                           .tytul2 = u"grudzień"_s,
-                                          .odcinek = u"gorny"_s});
+                                          .odcinek = Odcinek::Gorny});
 
 } // namespace kwitomat::testing

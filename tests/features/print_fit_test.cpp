@@ -1,10 +1,10 @@
 #include "core/pdf/print_layout.h"
 #include "core/utils/amount.h"
-#include "core/utils/kwota_slownie.h"
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/print_values.h"
 #include "support/qt_printers.h"
 
+#include <QMetaEnum>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -13,8 +13,9 @@ void PrintTo(const CellCounter& c, std::ostream* os) {
     *os << '"' << c.text.toStdString() << '"' << (c.over ? " over" : "");
 }
 void PrintTo(const RowLength& n, std::ostream* os) {
-    *os << n.field.toStdString() << " (" << n.label.toStdString() << ") " << int(n.fit) << " \""
-        << n.counter.text.toStdString() << "\": " << n.note.toStdString();
+    *os << QMetaEnum::fromType<FormField>().valueToKey(int(n.field)) << " ("
+        << n.label.toStdString() << ") " << int(n.fit) << " \"" << n.counter.text.toStdString()
+        << "\": " << n.note.toStdString();
 }
 } // namespace kwitomat
 
@@ -53,8 +54,8 @@ TEST(CellCounter, SpeaksUpNearTheEndOfTheRowAndSaysWhenOver) {
 }
 
 // The rows that show something: a count or a sentence, by field.
-QMap<QString, RowLength> shown(const QList<RowLength>& rows) {
-    QMap<QString, RowLength> out;
+QMap<FormField, RowLength> shown(const QList<RowLength>& rows) {
+    QMap<FormField, RowLength> out;
     for (const RowLength& row : rows) {
         if (row.fit != LengthFit::Fits || !row.counter.text.isEmpty()) {
             out.insert(row.field, row);
@@ -64,8 +65,8 @@ QMap<QString, RowLength> shown(const QList<RowLength>& rows) {
 }
 
 // The rows that do not simply fit, by field.
-QMap<QString, RowLength> notable(const QList<RowLength>& rows) {
-    QMap<QString, RowLength> out;
+QMap<FormField, RowLength> notable(const QList<RowLength>& rows) {
+    QMap<FormField, RowLength> out;
     for (const RowLength& row : rows) {
         if (row.fit != LengthFit::Fits) {
             out.insert(row.field, row);
@@ -87,33 +88,35 @@ TEST(RowLengths, CountWhatWillBePrintedForEachField) {
     });
     const QList<RowLength> rows = rowLengths(form, {});
     ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.front().field, u"odbiorca"_s) << "page order";
-    EXPECT_EQ(rows.back().field, u"tytul2"_s);
-    const QMap<QString, RowLength> expected{
-        {u"odbiorca"_s,
-         {u"odbiorca"_s,
+    EXPECT_EQ(rows.front().field, FormField::Odbiorca) << "page order";
+    EXPECT_EQ(rows.back().field, FormField::Tytul2);
+    const QMap<FormField, RowLength> expected{
+        {FormField::Odbiorca,
+         {FormField::Odbiorca,
           u"Odbiorca (linia 1)"_s,
           LengthFit::Squeezed,
           {u"32/27"_s, true},
           u"32 znaki w 27 polach: wydruk ściśnięty."_s}},
-        {u"konto"_s, {u"konto"_s, u"Nr konta"_s, LengthFit::Fits, {u"26/26"_s, false}, {}}},
-        {u"kwota"_s, {u"kwota"_s, u"Kwota"_s, LengthFit::Fits, {u"10/12"_s, false}, {}}},
-        {u"tytul1"_s,
-         {u"tytul1"_s,
+        {FormField::Konto,
+         {FormField::Konto, u"Nr konta"_s, LengthFit::Fits, {u"26/26"_s, false}, {}}},
+        {FormField::Kwota,
+         {FormField::Kwota, u"Kwota"_s, LengthFit::Fits, {u"10/12"_s, false}, {}}},
+        {FormField::Tytul1,
+         {FormField::Tytul1,
           u"Tytułem (linia 1)"_s,
           LengthFit::Squeezed,
           {u"31/27"_s, true},
           u"31 znaków w 27 polach: wydruk ściśnięty."_s}},
-        {u"tytul2"_s,
-         {u"tytul2"_s, u"Tytułem (linia 2)"_s, LengthFit::Fits, {u"24/27"_s, false}, {}}},
+        {FormField::Tytul2,
+         {FormField::Tytul2, u"Tytułem (linia 2)"_s, LengthFit::Fits, {u"24/27"_s, false}, {}}},
     };
     EXPECT_EQ(shown(rows), expected);
 
     // An amount too large for its cells, as the print would write it.
     const auto big =
         notable(rowLengths(form.copyWith({.waluta = u"euro"_s, .kwota = u"1e15"_s}), {}));
-    EXPECT_EQ(big.value(u"kwota"_s).counter, (CellCounter{u"19/12"_s, true}));
-    EXPECT_EQ(big.value(u"waluta"_s).counter, (CellCounter{u"4/3"_s, true}));
+    EXPECT_EQ(big.value(FormField::Kwota).counter, (CellCounter{u"19/12"_s, true}));
+    EXPECT_EQ(big.value(FormField::Waluta).counter, (CellCounter{u"4/3"_s, true}));
 }
 
 PrintJob shortJob() {
@@ -122,7 +125,7 @@ PrintJob shortJob() {
     job.konto = u"61109010140000071219812874"_s;
     job.waluta = u"PLN"_s;
     job.kwota = u"12,50"_s;
-    job.kwotaSlownie = kwotaSlownie(u"12.50"_s);
+    job.kwotaSlownie = ParsedAmount::parse(u"12.50"_s).words();
     job.nazwa = u"Anna Nowak"_s;
     job.tytul1 = u"Czynsz"_s;
     return job;
@@ -130,7 +133,7 @@ PrintJob shortJob() {
 
 TEST(RowLengths, SqueezedThenSmallerThenTooLong) {
     PrintJob job = shortJob();
-    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<FormField, RowLength>{}));
 
     struct Case {
         qsizetype length;
@@ -158,17 +161,17 @@ TEST(RowLengths, SqueezedThenSmallerThenTooLong) {
 TEST(RowLengths, AmountInWordsFitsWhileItStaysReadable) {
     PrintJob job = shortJob();
     // An ordinary amount: 66 characters in 26 cells are small print, which the row is made for.
-    job.kwotaSlownie = kwotaSlownie(u"1234.56"_s);
+    job.kwotaSlownie = ParsedAmount::parse(u"1234.56"_s).words();
     ASSERT_EQ(job.kwotaSlownie.size(), 66);
-    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<FormField, RowLength>{}));
     // The longest words there are go onto two lines, still readable.
-    job.kwotaSlownie = kwotaSlownie(formatAmountWithPoint(u"777777777,77"_s));
-    EXPECT_EQ(notable(rowLengths(job)), (QMap<QString, RowLength>{}));
+    job.kwotaSlownie = ParsedAmount::parse(u"777777777,77"_s).words();
+    EXPECT_EQ(notable(rowLengths(job)), (QMap<FormField, RowLength>{}));
     // Words that would need less than the smallest size say so (a small calibrated font).
     job.kwotaSlownie = QString(95, u'a') + u' ' + QString(95, u'b');
     job.fontSize = 6.0;
     ASSERT_LT(fitRows(job)[5].size, kSmallestWordsSize);
-    const RowLength words = notable(rowLengths(job)).value(u"slownie"_s);
+    const RowLength words = notable(rowLengths(job)).value(FormField::Slownie);
     EXPECT_EQ(words.fit, LengthFit::Smaller);
     EXPECT_EQ(words.label, u"Słownie"_s);
     EXPECT_EQ(words.note, u"191 znaków w 26 polach: wydruk w dwóch wierszach mniejszą czcionką."_s);
@@ -179,9 +182,9 @@ TEST(RowLengths, RowSixIsThePayersAccountForATransfer) {
     PrintJob job = shortJob();
     job.wplataGotowkowa = false;
     job.kontoZleceniodawcy = QString(70, u'1');
-    const QMap<QString, RowLength> rows = notable(rowLengths(job));
+    const QMap<FormField, RowLength> rows = notable(rowLengths(job));
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first().field, u"kontoZleceniodawcy"_s);
+    EXPECT_EQ(rows.first().field, FormField::KontoZleceniodawcy);
     EXPECT_EQ(rows.first().label, u"Nr konta zleceniodawcy"_s);
     EXPECT_EQ(rows.first().fit, LengthFit::Smaller);
 }
@@ -196,7 +199,7 @@ TEST(RowLengths, CountCharactersWithThePolishPlural) {
         PrintJob job = shortJob();
         job.odbiorcaCd = QString(length, u'b');
         const RowLength row = rowLengths(job).at(1);
-        EXPECT_EQ(row.field, u"odbiorcaCd"_s);
+        EXPECT_EQ(row.field, FormField::OdbiorcaCd);
         EXPECT_TRUE(row.note.startsWith(words + u" w 27 polach"_s)) << row.note.toStdString();
     }
 }

@@ -32,14 +32,15 @@ TEST(PrintValues, EmptySettingsGiveTheDefaults) {
                                   .waluta = u""_s,
                                   .kwota = u"21,5"_s,
                                   .tytul1 = u"t1"_s,
-                                  .odcinek = u"gorny"_s});
-    const PrintJob job = buildPrintJob(form, {}, u"słowa"_s);
+                                  .odcinek = Odcinek::Gorny});
+    const PrintJob job = buildPrintJob(form, {});
     EXPECT_EQ(job.odbiorca, u" Jan "_s);
     EXPECT_EQ(job.konto, u"1234"_s);
     EXPECT_EQ(job.waluta, u"PLN"_s);
     EXPECT_EQ(job.kwota, u"21,50"_s);
-    EXPECT_EQ(job.kwotaSlownie, u"słowa"_s);
-    EXPECT_EQ(job.odcinek, u"gorny"_s);
+    EXPECT_EQ(job.kwotaSlownie, u"dwadzieścia jeden złotych pięćdziesiąt groszy"_s);
+    EXPECT_EQ(job.amount, form.amount());
+    EXPECT_EQ(job.odcinek, Odcinek::Gorny);
     EXPECT_TRUE(job.wplataGotowkowa);
     EXPECT_EQ(job.nazwa, u""_s);
     EXPECT_DOUBLE_EQ(job.shiftX, -2);
@@ -60,7 +61,7 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
                         {settings::kFontSize, 12.34},
                         {settings::kKodQr, false},
                         {settings::kTylkoTekst, true}};
-    const PrintJob job = buildPrintJob(TransferFormState{}, s, {});
+    const PrintJob job = buildPrintJob(TransferFormState{}, s);
     EXPECT_EQ(job.nazwa, u"Anna"_s);
     EXPECT_EQ(job.kontoZleceniodawcy, u"112222"_s);
     EXPECT_FALSE(job.wplataGotowkowa);
@@ -71,11 +72,11 @@ TEST(PrintValues, StoredSettingsReachTheJob) {
     // "Tylko tekst" is for the printer alone: a saved document is the whole form.
     EXPECT_FALSE(job.textOnly);
     EXPECT_TRUE(printsTextOnly(s));
-    PrintJob printed = buildPrinterJob(TransferFormState{}, s, {});
+    PrintJob printed = buildPrinterJob(TransferFormState{}, s);
     EXPECT_TRUE(printed.textOnly);
     printed.textOnly = false;
     EXPECT_EQ(printed, job) << "the printer's job differs in the switch alone";
-    EXPECT_FALSE(buildPrinterJob(TransferFormState{}, {}, {}).textOnly);
+    EXPECT_FALSE(buildPrinterJob(TransferFormState{}, {}).textOnly);
 }
 
 // Stored by another program or an older version: a calibration value beyond its slider would
@@ -104,7 +105,7 @@ TEST(PrintValues, CalibrationBeyondTheSlidersPrintsAtTheSliderEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.toStdString() + " " + c.stored.toString().toStdString());
-        const PrintJob job = buildPrintJob(TransferFormState{}, {{c.key, c.stored}}, {});
+        const PrintJob job = buildPrintJob(TransferFormState{}, {{c.key, c.stored}});
         EXPECT_DOUBLE_EQ(printed(job, c.key), c.printed);
     }
 }

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+using kwitomat::Odcinek;
 using kwitomat::TransferFormState;
 using kwitomat::TransferNotifier;
 using namespace Qt::Literals::StringLiterals;
@@ -26,7 +27,7 @@ TEST(TransferNotifier, StartsAndResetsToTheSharedDefault) {
     EXPECT_TRUE(n.state().isDefaultInstance());
     expectFields(n.state(), {});
     EXPECT_EQ(n.state().waluta(), u"PLN"_s);
-    EXPECT_EQ(n.state().odcinek(), u"oba"_s);
+    EXPECT_EQ(n.state().odcinek(), Odcinek::Oba);
 
     QSignalSpy spy(&n, &TransferNotifier::stateChanged);
     n.reset(); // already the default instance: nothing to publish
@@ -44,12 +45,12 @@ TEST(TransferNotifier, UpdatesKeepTextExactlyAndAlwaysPublish) {
     n.updateWaluta(u"eur"_s);
     n.updateOdbiorca(u"  Jan  "_s);
     n.updateOdbiorca(u"  Jan  "_s); // same text, new record: still published
-    n.updateOdcinek(u"whatever"_s); // not checked here
+    n.updateOdcinek(Odcinek::Dolny);
     EXPECT_EQ(spy.count(), 5);
     EXPECT_EQ(n.state().konto(), u" 0400 0000 "_s);
     EXPECT_EQ(n.state().waluta(), u"eur"_s);
     EXPECT_EQ(n.state().odbiorca(), u"  Jan  "_s);
-    EXPECT_EQ(n.state().odcinek(), u"whatever"_s);
+    EXPECT_EQ(n.state().odcinek(), Odcinek::Dolny);
 }
 
 TEST(TransferNotifier, EachUpdateTouchesOnlyItsField) {
@@ -61,14 +62,15 @@ TEST(TransferNotifier, EachUpdateTouchesOnlyItsField) {
     n.updateKwota(u"e"_s);
     n.updateTytul1(u"f"_s);
     n.updateTytul2(u"g"_s);
-    n.updateOdcinek(u"dolny"_s);
-    expectFields(n.state(), {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"dolny"_s});
+    n.updateOdcinek(Odcinek::Dolny);
+    expectFields(n.state(),
+                 {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, Odcinek::Dolny});
 }
 
 TEST(TransferNotifier, PayeeKeepsCurrencyAndStubChoice) {
     TransferNotifier n;
     n.updateWaluta(u"EUR"_s);
-    n.updateOdcinek(u"dolny"_s);
+    n.updateOdcinek(Odcinek::Dolny);
     n.updateTytul2(u"old title 2"_s);
     n.loadFromPayee({.konto = u"123"_s,
                      .kwota = u"10,00"_s,
@@ -77,15 +79,16 @@ TEST(TransferNotifier, PayeeKeepsCurrencyAndStubChoice) {
                      .tytul1 = u"Składka"_s,
                      .tytul2 = u""_s});
     expectFields(n.state(), {u"ZUS"_s, u"Warszawa"_s, u"123"_s, u"EUR"_s, u"10,00"_s, u"Składka"_s,
-                             u""_s, u"dolny"_s});
+                             u""_s, Odcinek::Dolny});
 }
 
 TEST(TransferNotifier, HistoryReplacesEveryFieldEvenWithEmptyTexts) {
     TransferNotifier n;
     n.updateOdbiorca(u"x"_s);
     n.updateWaluta(u"EUR"_s);
-    n.updateOdcinek(u"gorny"_s);
-    const TransferFormState::Fields loaded{u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s};
+    n.updateOdcinek(Odcinek::Gorny);
+    const TransferFormState::Fields loaded{u""_s, u""_s, u""_s, u""_s,
+                                           u""_s, u""_s, u""_s, Odcinek::Oba};
     n.loadFromHistory(loaded);
     expectFields(n.state(), loaded);
     EXPECT_FALSE(n.state().isDefaultInstance());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using kwitomat::FormField;
 using kwitomat::TransferFormState;
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,7 +121,7 @@ TEST(PayerValidation, ReportsCharactersThePrintFontLacks) {
     const auto checks = kwitomat::checkPayerTexts(u"Jan 王"_s, u"ul. Polna 1, Łódź"_s,
                                                   u"PL 61 1090 1014 0000 0712 1981 2874"_s);
     ASSERT_EQ(checks.size(), 1);
-    EXPECT_EQ(checks.first().field, u"nazwa"_s);
+    EXPECT_EQ(checks.first().field, FormField::Nazwa);
     EXPECT_EQ(checks.first().message, u"Nazwa zleceniodawcy: tych znaków nie da się wydrukować "
                                       u"(brak ich w czcionce wydruku): „王”"_s);
 }
@@ -139,28 +140,28 @@ TEST(FieldValidation, EachMessageNamesTheFieldItIsAbout) {
     struct Case {
         const char* name;
         kwitomat::TransferFormChanges change;
-        QStringList fields;
+        QList<FormField> fields;
     };
     const Case cases[] = {
-        {"name", {.odbiorca = u" "_s}, {u"odbiorca"_s}},
-        {"account missing", {.konto = u""_s}, {u"konto"_s}},
-        {"account digits", {.konto = u"05"_s + QString(24, u'0')}, {u"konto"_s}},
-        {"currency", {.waluta = u"PL"_s}, {u"waluta"_s}},
-        {"amount", {.kwota = u"-1"_s}, {u"kwota"_s}},
-        {"amount too large", {.kwota = u"1000000000"_s}, {u"kwota"_s}},
+        {"name", {.odbiorca = u" "_s}, {FormField::Odbiorca}},
+        {"account missing", {.konto = u""_s}, {FormField::Konto}},
+        {"account digits", {.konto = u"05"_s + QString(24, u'0')}, {FormField::Konto}},
+        {"currency", {.waluta = u"PL"_s}, {FormField::Waluta}},
+        {"amount", {.kwota = u"-1"_s}, {FormField::Kwota}},
+        {"amount too large", {.kwota = u"1000000000"_s}, {FormField::Kwota}},
         // No title at all is the first line's error: that is where the title starts.
-        {"no title", {.tytul1 = u""_s, .tytul2 = u""_s}, {u"tytul1"_s}},
+        {"no title", {.tytul1 = u""_s, .tytul2 = u""_s}, {FormField::Tytul1}},
         {"long second lines",
          {.odbiorcaCd = QString(201, u'x'), .tytul2 = QString(201, u'x')},
-         {u"odbiorcaCd"_s, u"tytul2"_s}},
-        {"long account", {.konto = QString(201, u'1')}, {u"konto"_s, u"konto"_s}},
+         {FormField::OdbiorcaCd, FormField::Tytul2}},
+        {"long account", {.konto = QString(201, u'1')}, {FormField::Konto, FormField::Konto}},
         {"characters the font lacks",
          {.odbiorca = u"王"_s, .tytul2 = u"🏠"_s},
-         {u"odbiorca"_s, u"tytul2"_s}},
+         {FormField::Odbiorca, FormField::Tytul2}},
     };
     for (const Case& c : cases) {
         const auto checks = kwitomat::checkTransfer(validForm().copyWith(c.change), {});
-        QStringList fields;
+        QList<FormField> fields;
         QStringList messages;
         for (const auto& check : checks) {
             fields << check.field;
@@ -172,6 +173,6 @@ TEST(FieldValidation, EachMessageNamesTheFieldItIsAbout) {
     }
     const auto payer = kwitomat::checkPayerTexts(QString(201, u'n'), u""_s, QString(201, u'1'));
     ASSERT_EQ(payer.size(), 2);
-    EXPECT_EQ(payer[0].field, u"nazwa"_s);
-    EXPECT_EQ(payer[1].field, u"konto"_s);
+    EXPECT_EQ(payer[0].field, FormField::Nazwa);
+    EXPECT_EQ(payer[1].field, FormField::KontoZleceniodawcy);
 }

@@ -10,12 +10,13 @@ namespace kwitomat::fixtures {
 inline PrintJob fullFormJob() {
     using namespace Qt::Literals::StringLiterals;
     PrintJob job;
-    job.odcinek = u"oba"_s;
+    job.odcinek = Odcinek::Oba;
     job.odbiorca = u"PRZEDSIĘBIORSTWO USŁUG ŁÓDŹ"_s;
     job.odbiorcaCd = u"UL. ŻÓŁTA 15/17 90-001 ŁÓDŹ"_s;
     job.konto = u"61109010140000071219812874"_s;
     job.waluta = u"PLN"_s;
-    job.kwota = u"2000,00"_s;
+    job.amount = ParsedAmount::parse(u"2000,00"_s);
+    job.kwota = job.amount.printed();
     job.kwotaSlownie = u"dwa tysiące złotych 00/100"_s;
     job.nazwa = u"ZOFIA GRZEGORZEWSKA-ŻÓŁKIEW"_s;
     job.adres = u"UL. DŁUGOŚĆ 12, 00-950 ŁÓDŹ"_s;

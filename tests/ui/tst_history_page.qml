@@ -86,7 +86,7 @@ Item {
             compare(Router.stack, ["/", "/preview"]);
             const s = TransferForm.state;
             compare([s.odbiorca, s.odbiorcaCd, s.konto, s.waluta, s.kwota, s.tytul1, s.tytul2, s.odcinek],
-                    ["Jan Nowak", "", "PL61109010140000071219812874", "PLN", "150,00", "", "", "oba"]);
+                    ["Jan Nowak", "", "PL61109010140000071219812874", "PLN", "150,00", "", "", Odcinek.Oba]);
 
             // Back from the preview is the form, still holding the loaded transfer.
             tap(byName(app.stack.currentItem, "backButton"));
@@ -129,7 +129,7 @@ Item {
 
             tryVerify(() => !app.stack.busy && app.stack.currentItem.objectName === "previewPage");
             const s = TransferForm.state;
-            compare([s.odbiorca, s.waluta, s.odcinek, s.tytul1], ["Drugi", "USD", "dolny", "Faktura 7"]);
+            compare([s.odbiorca, s.waluta, s.odcinek, s.tytul1], ["Drugi", "USD", Odcinek.Dolny, "Faktura 7"]);
         }
 
         function test_aThousandEntriesAreBuiltOnlyAsTheyScrollIntoView() {

@@ -71,18 +71,18 @@ Item {
             return [
                 { tag: "amount rounded, words of the same value",
                   fields: { odbiorca: "Jan Kowalski", odbiorcaCd: "ul. Długa 5", konto: "PL61 1090 1014 0000 0712 1981 2874",
-                            waluta: "PLN", kwota: "21,5", tytul1: "Czynsz", tytul2: "luty", odcinek: "oba" },
+                            waluta: "PLN", kwota: "21,5", tytul1: "Czynsz", tytul2: "luty", odcinek: Odcinek.Oba },
                   rows: { "Odbiorca": "Jan Kowalski", "Konto": "PL61 1090 1014 0000 0712 1981 2874",
                           "Waluta": "PLN", "Kwota": "21,50 PLN",
                           "Słownie": "dwadzieścia jeden złotych pięćdziesiąt groszy",
                           "Tytułem": "Czynsz", "Odcinek": "Oba odcinki" } },
                 { tag: "unparsable amount, empty first title line",
-                  fields: { kwota: "abc", tytul2: "tylko drugi", odcinek: "gorny" },
+                  fields: { kwota: "abc", tytul2: "tylko drugi", odcinek: Odcinek.Gorny },
                   rows: { "Odbiorca": "-", "Konto": "-", "Kwota": "0,00 PLN",
                           "Słownie": "zero złotych zero groszy", "Tytułem": "-",
                           "Odcinek": "Tylko górny" } },
                 { tag: "currency as typed",
-                  fields: { waluta: "eur", kwota: "12", odcinek: "dolny" },
+                  fields: { waluta: "eur", kwota: "12", odcinek: Odcinek.Dolny },
                   rows: { "Waluta": "eur", "Kwota": "12,00 eur", "Odcinek": "Tylko dolny" } },
             ];
         }
@@ -163,7 +163,7 @@ Item {
         function test_pagePictureShowsThePageInBothPrintModes() {
             const app = create(appComponent);
             const fields = { odbiorca: "Spółdzielnia Łąka", konto: "61109010140000071219812874",
-                             kwota: "512", tytul1: "Czynsz", odcinek: "oba" };
+                             kwota: "512", tytul1: "Czynsz", odcinek: Odcinek.Oba };
             let page = openPreview(app, fields);
             let picture = byName(page, "pagePicture");
             tryVerify(() => picture.ready, 10000, "the page picture is drawn");
@@ -233,7 +233,7 @@ Item {
         function test_textOnlyTellsAboutTheCodeAndGenerateSavesTheWholePage() {
             const app = create(appComponent);
             const fields = { odbiorca: "Spółdzielnia Łąka", konto: "61109010140000071219812874",
-                             kwota: "512", tytul1: "Czynsz", odcinek: "oba" };
+                             kwota: "512", tytul1: "Czynsz", odcinek: Odcinek.Oba };
             let page = openPreview(app, fields);
             const note = byName(page, "paymentQrPrintNote");
             verify(byName(page, "paymentQr").visible);
@@ -265,7 +265,7 @@ Item {
 
         function test_generateSavesHandsOverAndCloses() {
             const app = create(appComponent);
-            const page = openPreview(app, { odbiorca: "Ewa", kwota: "21,5", waluta: "PLN", odcinek: "oba" });
+            const page = openPreview(app, { odbiorca: "Ewa", kwota: "21,5", waluta: "PLN", odcinek: Odcinek.Oba });
             const button = byName(page, "generateButton");
             compare(button.text, "Generuj PDF");
             // The press and the checks run without giving the event loop a turn, so the run

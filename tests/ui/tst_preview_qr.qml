@@ -56,7 +56,7 @@ Item {
             const page = openPreview(app, {
                 odbiorca: "Spółdzielnia Mieszkaniowa", odbiorcaCd: "„Łąka” w Łodzi",
                 konto: "PL61 1090 1014 0000 0712 1981 2874", waluta: "PLN", kwota: "1600,32",
-                tytul1: "Czynsz | marzec 2026", tytul2: "lokal 12", odcinek: "oba" });
+                tytul1: "Czynsz | marzec 2026", tytul2: "lokal 12", odcinek: Odcinek.Oba });
             const expected = "|PL|61109010140000071219812874|160032|Spółdzielnia Mieszka|"
                            + "Czynsz marzec 2026 lokal 12|||";
             compare(page.presenter.qrPayload, expected);

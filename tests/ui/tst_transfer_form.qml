@@ -403,7 +403,7 @@ Item {
             compare(input("konto").text, "61109010140000071219812874", "as stored, not regrouped");
             compare(input("kwota").text, "99,90");
             compare(input("waluta").text, "EUR");
-            compare(TransferForm.state.odcinek, "dolny");
+            compare(TransferForm.state.odcinek, Odcinek.Dolny);
             verify(byName(page, "odcinek_dolny").selected);
         }
 
@@ -426,10 +426,10 @@ Item {
             reveal(gorny);
             gorny.forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Space);
-            compare(TransferForm.state.odcinek, "gorny");
+            compare(TransferForm.state.odcinek, Odcinek.Gorny);
             keyClick(Qt.Key_Tab);
             keyClick(Qt.Key_Return);
-            compare(TransferForm.state.odcinek, "dolny");
+            compare(TransferForm.state.odcinek, Odcinek.Dolny);
             verify(byName(page, "odcinek_dolny").selected);
             verify(!gorny.selected);
         }
@@ -484,7 +484,7 @@ Item {
             compare(TransferForm.state.konto, "123");
             compare(TransferForm.state.kwota, "7,00");
             compare(TransferForm.state.waluta, "PLN");
-            compare(TransferForm.state.odcinek, "oba");
+            compare(TransferForm.state.odcinek, Odcinek.Oba);
             compare(TransferForm.state.tytul1, "");
         }
 

@@ -157,11 +157,11 @@ QString readText(const QByteArray& xml, InvoiceText& t) {
 
 // The amount in grosze, signed; nothing when the text is not an amount.
 std::optional<std::int64_t> signedGrosze(const QString& text) {
-    const std::optional<Amount> amount = readAmount(text);
-    if (!amount || !amount->grosze) {
+    const std::optional<Amount> amount = ParsedAmount::parse(text).amount();
+    if (!amount) {
         return std::nullopt;
     }
-    return amount->negative ? -*amount->grosze : *amount->grosze;
+    return amount->grosze();
 }
 
 BillAccount account(const QString& written, bool factor) {

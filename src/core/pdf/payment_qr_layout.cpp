@@ -38,9 +38,7 @@ ModuleGrid symbolGrid(const QrMatrix& matrix, double left, double top, double mo
 } // namespace
 
 std::optional<PaymentQrBlock> layoutPaymentQr(const PrintJob& job) {
-    const bool printsAStub =
-        job.odcinek == u"gorny" || job.odcinek == u"dolny" || job.odcinek == u"oba";
-    if (!job.kodQr || !printsAStub) {
+    if (!job.kodQr) {
         return std::nullopt;
     }
     PaymentQr code = paymentQr(job);

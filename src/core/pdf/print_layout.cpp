@@ -203,13 +203,10 @@ std::array<RowFit, form::kCellRows.size()> addStub(std::vector<GlyphBox>& out, c
 } // namespace
 
 std::vector<GlyphBox> layoutPage(const PrintJob& job) {
-    const bool upper = job.odcinek == u"gorny" || job.odcinek == u"oba";
-    const bool lower = job.odcinek == u"dolny" || job.odcinek == u"oba";
+    const bool upper = printsUpperStub(job.odcinek);
+    const bool lower = printsLowerStub(job.odcinek);
 
     std::vector<GlyphBox> boxes;
-    if (!upper && !lower) {
-        return boxes;
-    }
     boxes.reserve(512);
     const QString waluta = job.waluta.toUpper();
     if (upper) {

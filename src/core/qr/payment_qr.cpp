@@ -41,18 +41,19 @@ void dropLastCharacter(QString& text) {
     }
 }
 
-std::optional<int> groszeOf(const QString& kwota, QString& reason) {
-    // The grosze the stubs print, rounded on the typed digits by the one amount reader.
-    const std::optional<Amount> amount = readAmount(kwota);
-    if (!amount || amount->negative || (amount->grosze && *amount->grosze == 0)) {
+std::optional<int> groszeOf(const ParsedAmount& amount, QString& reason) {
+    // The grosze the stubs print, as the form state read them.
+    switch (amount.checkUpTo(paymentqr::kMaxGrosze)) {
+    case AmountCheck::Ok:
+        return int(amount.amount()->grosze());
+    case AmountCheck::Invalid:
         reason = u"Kod QR wymaga kwoty większej od zera"_s;
         return std::nullopt;
-    }
-    if (!amount->grosze || *amount->grosze > paymentqr::kMaxGrosze) {
+    case AmountCheck::TooLarge:
         reason = u"Kod QR tylko dla kwot do 9 999,99 zł"_s;
         return std::nullopt;
     }
-    return int(*amount->grosze);
+    return std::nullopt;
 }
 
 bool isAccountNumber(const QString& konto) {
@@ -119,12 +120,10 @@ QStringList paymentQrLines(const PaymentQr& code) {
     for (qsizetype i = 2; i < code.konto.size(); i += 4) {
         konto += u' ' + code.konto.mid(i, 4);
     }
-    const QString kwota =
-        u"%1,%2"_s.arg(code.grosze / 100).arg(code.grosze % 100, 2, 10, QChar(u'0'));
     return {
         u"Odbiorca: "_s + code.nazwa,
         u"Konto: "_s + konto,
-        u"Kwota: "_s + kwota + u" PLN"_s,
+        u"Kwota: "_s + Amount::fromGrosze(code.grosze).printed() + u" PLN"_s,
         u"Tytuł: "_s + code.tytul,
     };
 }
@@ -146,7 +145,7 @@ PaymentQr paymentQr(const PrintJob& job) {
         code.reason = u"Kod QR tylko dla przelewów w PLN"_s;
         return code;
     }
-    const std::optional<int> grosze = groszeOf(job.kwota, code.reason);
+    const std::optional<int> grosze = groszeOf(job.amount, code.reason);
     if (!grosze) {
         return code;
     }

@@ -37,8 +37,8 @@ inline constexpr int kMaxPayloadUtf8 = 160;
 } // namespace paymentqr
 
 // The code for the payee side of a print job: name from both payee lines, title from both title
-// lines, the amount read by the one amount reader. Only transfers in PLN of 0,01 to 9 999,99 zł
-// to an account with valid control digits get a code.
+// lines, the amount the job was made from (PrintJob::amount). Only transfers in PLN of 0,01 to
+// 9 999,99 zł to an account with valid control digits get a code.
 PaymentQr paymentQr(const PrintJob& job);
 
 // A name or title as the code carries it: "|" and control characters left out, every run of

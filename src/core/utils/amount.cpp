@@ -1,8 +1,11 @@
 #include "core/utils/amount.h"
 
+#include <atomic>
 #include <limits>
 
 namespace kwitomat {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -120,48 +123,58 @@ std::optional<std::int64_t> scaledAndRounded(QStringView digits, std::int64_t sh
     return value;
 }
 
-QString formatGrosze(const QString& text, QChar separator) {
-    const std::optional<Amount> amount = readAmount(text);
-    if (!amount || !amount->grosze) {
-        return QStringLiteral("0") + separator + QStringLiteral("00");
-    }
-    const std::int64_t grosze = *amount->grosze;
-    QString out = amount->negative && grosze > 0 ? QStringLiteral("-") : QString();
-    out += QString::number(grosze / 100);
-    out += separator;
-    out += QStringLiteral("%1").arg(grosze % 100, 2, 10, QLatin1Char('0'));
-    return out;
-}
+// Counts every reading of a typed text, for the test that one edit reads the amount once.
+std::atomic<std::uint64_t> g_parses{0};
 
 } // namespace
 
-std::optional<Amount> readAmount(const QString& text) {
-    QString s = text;
-    s.replace(u',', u'.');
-    const std::optional<Typed> typed = split(s.trimmed());
-    if (!typed) {
-        return std::nullopt;
-    }
-    return Amount{typed->negative, scaledAndRounded(typed->digits, typed->exponent + 2)};
+// Not declared in any header of the product: tests/support/amount_parses.h names it.
+namespace amount_testing {
+std::uint64_t parseCount();
+std::uint64_t parseCount() {
+    return g_parses.load(std::memory_order_relaxed);
+}
+} // namespace amount_testing
+
+QString Amount::printed() const {
+    // In unsigned arithmetic, so that even the most negative count has a magnitude.
+    const std::uint64_t magnitude =
+        m_grosze < 0 ? std::uint64_t{0} - std::uint64_t(m_grosze) : std::uint64_t(m_grosze);
+    return (m_grosze < 0 ? u"-"_s : QString()) + QString::number(magnitude / 100) + u',' +
+           u"%1"_s.arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-AmountCheck checkAmount(const QString& text) {
-    const std::optional<Amount> amount = readAmount(text);
-    if (!amount || amount->negative || amount->grosze == 0) {
+ParsedAmount ParsedAmount::parse(const QString& typed) {
+    g_parses.fetch_add(1, std::memory_order_relaxed);
+    QString s = typed;
+    s.replace(u',', u'.');
+    const std::optional<Typed> pieces = split(s.trimmed());
+    if (!pieces) {
+        return {};
+    }
+    const std::optional<std::int64_t> magnitude =
+        scaledAndRounded(pieces->digits, pieces->exponent + 2);
+    if (!magnitude) {
+        return {std::nullopt, pieces->negative, Failure::OutOfRange};
+    }
+    return {Amount::fromGrosze(pieces->negative ? -*magnitude : *magnitude), pieces->negative};
+}
+
+AmountCheck ParsedAmount::checkUpTo(std::int64_t maxGrosze) const {
+    const bool aboveZero =
+        m_amount ? m_amount->grosze() > 0 : m_failure == Failure::OutOfRange && !m_negative;
+    if (!aboveZero) {
         return AmountCheck::Invalid;
     }
-    if (!amount->grosze || *amount->grosze > kMaxPrintableGrosze) {
-        return AmountCheck::TooLarge;
-    }
-    return AmountCheck::Ok;
+    return !m_amount || m_amount->grosze() > maxGrosze ? AmountCheck::TooLarge : AmountCheck::Ok;
 }
 
-QString formatAmountWithPoint(const QString& text) {
-    return formatGrosze(text, u'.');
+QString ParsedAmount::printed() const {
+    return m_amount.value_or(Amount()).printed();
 }
 
-QString formatAmountForPrint(const QString& text) {
-    return formatGrosze(text, u',');
+QString ParsedAmount::words() const {
+    return m_amount.value_or(Amount()).words();
 }
 
 } // namespace kwitomat

@@ -3,6 +3,7 @@
 #include "core/utils/amount.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace kwitomat {
@@ -106,19 +107,18 @@ QString liczba(std::int64_t n) {
 
 } // namespace slownie_detail
 
-QString kwotaSlownie(const QString& amount) {
-    static const QString kZero = u"zero złotych zero groszy"_s;
-    const std::optional<Amount> value = readAmount(amount);
-    // Beyond 2^63 grosze the count no longer fits; such amounts are outside the range.
-    if (!value || value->negative || !value->grosze) {
-        return kZero;
-    }
-    const std::int64_t grosze = *value->grosze;
+QString kwotaSlownie(Amount amount) {
+    // An amount below zero has no words on the form: it reads as zero.
+    const std::int64_t grosze = std::max<std::int64_t>(amount.grosze(), 0);
     const auto zl = grosze / 100;
     const auto gr = grosze % 100;
     return QStringList{slownie_detail::liczba(zl), unitWord(zl, kZlote), slownie_detail::liczba(gr),
                        unitWord(gr, kGrosze)}
         .join(u' ');
+}
+
+QString Amount::words() const {
+    return kwotaSlownie(*this);
 }
 
 } // namespace kwitomat

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/utils/amount.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace kwitomat {
 
 // An amount of money in Polish words, as the amount-in-words line of the form wants it:
-// "dwadzieścia dwa złote dwadzieścia dwa grosze". Never fails; anything that is not a
-// non-negative amount gives "zero złotych zero groszy".
-QString kwotaSlownie(const QString& amount);
+// "dwadzieścia dwa złote dwadzieścia dwa grosze". Never fails; an amount below zero gives
+// "zero złotych zero groszy". The words of a typed text are ParsedAmount::words().
+QString kwotaSlownie(Amount amount);
 
 namespace slownie_detail {
 // Words of a whole number; 0 gives "zero".

@@ -106,7 +106,8 @@ TEST(PaymentQrReader, ReadsBackWhatTheWriterPrints) {
     job.odbiorcaCd = u"WODOCIĄGI SA."_s;
     job.konto = kKonto;
     job.waluta = u"PLN"_s;
-    job.kwota = u"9999,99"_s;
+    job.amount = ParsedAmount::parse(u"9999,99"_s);
+    job.kwota = job.amount.printed();
     job.tytul1 = u"Faktura 2024/12/0457 | zaległa"_s;
     job.tytul2 = u"czynsz za grudzień"_s;
     const PaymentQr code = paymentQr(job);

@@ -26,7 +26,7 @@ TEST(AmountRules, FormPreviewAndPrintAgreeOnEveryAmount) {
         EXPECT_EQ(rows[4], (PreviewRow{u"Słownie"_s, c.words}));
 
         // What the document prints is also what the history records.
-        const PrintJob job = buildPrintJob(form, {}, previewKwotaSlownie(form));
+        const PrintJob job = buildPrintJob(form, {});
         EXPECT_EQ(job.kwota, c.printed);
         EXPECT_EQ(job.kwotaSlownie, c.words);
     }

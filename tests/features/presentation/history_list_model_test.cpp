@@ -15,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 using kwitomat::HistoryEntry;
 using kwitomat::HistoryListModel;
 using kwitomat::HistoryListNotifier;
+using kwitomat::Odcinek;
 using kwitomat::SettingsNotifier;
 using kwitomat::SettingsRepository;
 using kwitomat::TransferFormState;
@@ -142,7 +143,7 @@ TEST_F(HistoryPageTest, OpeningARowLoadsTheWholeTransferAndAsksForThePreview) {
     open();
     form.updateTytul1(u"poprzedni tytuł"_s);
     form.updateWaluta(u"USD"_s);
-    form.updateOdcinek(u"dolny"_s);
+    form.updateOdcinek(Odcinek::Dolny);
     SignalCounter opened(model.get(), &HistoryListModel::openRequested);
 
     ASSERT_TRUE(model->openEntry(1));
@@ -155,7 +156,7 @@ TEST_F(HistoryPageTest, OpeningARowLoadsTheWholeTransferAndAsksForThePreview) {
     EXPECT_EQ(state.tytul1(), QString());
     EXPECT_EQ(state.tytul2(), QString());
     EXPECT_EQ(state.waluta(), u"PLN"_s);
-    EXPECT_EQ(state.odcinek(), u"oba"_s);
+    EXPECT_EQ(state.odcinek(), Odcinek::Oba);
     EXPECT_EQ(opened.count(), 1);
 
     // Loading alone (the form page's edit icon) asks for nothing more.

@@ -1,8 +1,10 @@
 #include "core/pdf/pdf_generator.h"
 #include "core/qr/payment_qr.h"
+#include "features/history_entries.h"
 #include "features/pipeline_fixture.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/history_transfer.h"
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "features/transfer/presentation/booklet_controller.h"
@@ -37,7 +39,7 @@ TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
           .kwota = u"21,5"_s,
           .tytul1 = u"Czynsz"_s,
           .tytul2 = u"luty"_s,
-          .odcinek = u"oba"_s},
+          .odcinek = Odcinek::Oba},
          {{u"Odbiorca"_s, u"Jan"_s},
           {u"Konto"_s, u"pl61 1090 1014"_s},
           {u"Waluta"_s, u"PLN"_s},
@@ -46,7 +48,10 @@ TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
           {u"Tytułem"_s, u"Czynsz"_s},
           {u"Odcinek"_s, u"Oba odcinki"_s}}},
         {"unparsable amount, empty title line 1",
-         {.waluta = u"PLN"_s, .kwota = u"abc"_s, .tytul2 = u"tylko drugi"_s, .odcinek = u"gorny"_s},
+         {.waluta = u"PLN"_s,
+          .kwota = u"abc"_s,
+          .tytul2 = u"tylko drugi"_s,
+          .odcinek = Odcinek::Gorny},
          {{u"Odbiorca"_s, u"-"_s},
           {u"Konto"_s, u"-"_s},
           {u"Waluta"_s, u"PLN"_s},
@@ -55,7 +60,7 @@ TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
           {u"Tytułem"_s, u"-"_s},
           {u"Odcinek"_s, u"Tylko górny"_s}}},
         {"lower-case currency stays as typed",
-         {.waluta = u"eur"_s, .kwota = u"12"_s, .odcinek = u"dolny"_s},
+         {.waluta = u"eur"_s, .kwota = u"12"_s, .odcinek = Odcinek::Dolny},
          {{u"Odbiorca"_s, u"-"_s},
           {u"Konto"_s, u"-"_s},
           {u"Waluta"_s, u"eur"_s},
@@ -70,10 +75,12 @@ TEST(PreviewRows, ShowTheTransferAsTypedWithTheRoundedAmountAndItsWords) {
 }
 
 TEST(PreviewRows, StubLabelFallsBackToBoth) {
-    for (const QString& odcinek : {u"oba"_s, u""_s, u"GORNY"_s, u"x"_s}) {
-        EXPECT_EQ(previewRows(TransferFormState({.odcinek = odcinek})).last().value,
-                  u"Oba odcinki"_s)
-            << odcinek.toStdString();
+    // A stored choice that names none of the three is read as both stubs, as shown and printed.
+    for (const QString& stored : {u"oba"_s, u""_s, u"GORNY"_s, u"x"_s}) {
+        const TransferFormState form(
+            transferFieldsFromHistory(historyEntry({{u"odcinek"_s, stored}})));
+        EXPECT_EQ(previewRows(form).last().value, u"Oba odcinki"_s) << stored.toStdString();
+        EXPECT_EQ(buildPrintJob(form, {}).odcinek, Odcinek::Oba) << stored.toStdString();
     }
 }
 
@@ -81,7 +88,7 @@ TEST(PreviewRows, WordsSpellTheRoundedAmount) {
     // 0,999 shows as 1,00, so the words must say one złoty, not zero.
     const TransferFormState form({.waluta = u"PLN"_s, .kwota = u"0,999"_s});
     EXPECT_EQ(previewRows(form)[3].value, u"1,00 PLN"_s);
-    EXPECT_EQ(previewKwotaSlownie(form), u"jeden złoty zero groszy"_s);
+    EXPECT_EQ(previewRows(form)[4].value, u"jeden złoty zero groszy"_s);
 }
 
 // A presenter wired as the preview page wires it, with the payer's name in the settings.
@@ -182,11 +189,11 @@ TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchS
     transfer.loadFromHistory(form.fields());
     EXPECT_GE(rows.count(), 1) << "the code follows the transfer";
     const QString shown = presenter.qrPayload();
-    EXPECT_EQ(shown, paymentQr(buildPrintJob(form, settings.state(), {})).payload);
+    EXPECT_EQ(shown, paymentQr(buildPrintJob(form, settings.state())).payload);
     EXPECT_EQ(
         shown,
         u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
-    EXPECT_EQ(presenter.qrLines(), paymentQrLines(paymentQr(buildPrintJob(form, {}, {}))));
+    EXPECT_EQ(presenter.qrLines(), paymentQrLines(paymentQr(buildPrintJob(form, {}))));
 
     settings.update({{u"kod_qr"_s, false}});
     EXPECT_EQ(presenter.qrPayload(), shown) << "the switch takes the code off the paper only";
@@ -395,8 +402,7 @@ TEST_F(PreviewPresenterTest, ThePageDocumentIsTheSavedDocument) {
     transfer.loadFromHistory(kTransfer.fields());
     pageSettled();
     const QByteArray shown = presenter.page()->document();
-    EXPECT_EQ(shown,
-              describe(buildPrintJob(kTransfer, settings.state(), previewKwotaSlownie(kTransfer))));
+    EXPECT_EQ(shown, describe(buildPrintJob(kTransfer, settings.state())));
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
     presenter.generatePdf();
     ASSERT_TRUE(finished.wait(10000));
@@ -437,7 +443,7 @@ TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
         }
         return presenter.page()->document();
     };
-    PrintJob job = buildPrintJob(kTransfer, {}, previewKwotaSlownie(kTransfer));
+    PrintJob job = buildPrintJob(kTransfer, {});
     EXPECT_EQ(settled(), generator->generate(job));
 
     settings.update({{u"tylko_tekst"_s, true}});

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,8 +164,10 @@ TEST_F(FormFixture, PassingChecksAskForThePreviewWithoutMessage) {
 
 TEST_F(FormFixture, FailingChecksMarkEveryFailingFieldBeforeTheNotification) {
     std::vector<QString> events;
-    QObject::connect(controller.get(), &TransferFormController::checkFailed,
-                     [&events](const QString& field) { events.push_back(u"focus "_s + field); });
+    QObject::connect(
+        controller.get(), &TransferFormController::checkFailed, [&events](FormField field) {
+            events.push_back(u"focus "_s + QMetaEnum::fromType<FormField>().valueToKey(int(field)));
+        });
     QObject::connect(controller.get(), &TransferFormController::notificationRequested,
                      [&events] { events.push_back(u"notification"_s); });
     controller->clearAll();
@@ -172,15 +175,15 @@ TEST_F(FormFixture, FailingChecksMarkEveryFailingFieldBeforeTheNotification) {
     controller->editTytul2(QString(201, u't'));
     controller->validateAndProceed();
 
-    const QVariantMap expected{
-        {u"odbiorca"_s, u"Brak nazwy odbiorcy"_s},
-        {u"konto"_s, u"Brak numeru konta"_s},
-        {u"waluta"_s, u"Niepoprawna waluta (3 litery, np. PLN)"_s},
-        {u"kwota"_s, u"Niepoprawna kwota (dodatnia liczba)"_s},
-        {u"tytul2"_s, u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s}};
+    const QMap<FormField, QString> expected{
+        {FormField::Odbiorca, u"Brak nazwy odbiorcy"_s},
+        {FormField::Konto, u"Brak numeru konta"_s},
+        {FormField::Waluta, u"Niepoprawna waluta (3 litery, np. PLN)"_s},
+        {FormField::Kwota, u"Niepoprawna kwota (dodatnia liczba)"_s},
+        {FormField::Tytul2, u"Pole „Tytułem (linia 2)” jest za długie (najwyżej 200 znaków)"_s}};
     EXPECT_EQ(controller->fieldErrors(), expected);
     // The field is focused (and scrolled to) first, so the notification can keep clear of it.
-    EXPECT_EQ(events, (std::vector<QString>{u"focus odbiorca"_s, u"notification"_s}));
+    EXPECT_EQ(events, (std::vector<QString>{u"focus Odbiorca"_s, u"notification"_s}));
 }
 
 TEST_F(FormFixture, TheFirstFailingFieldIsTheTopMostOneThatCanBeSeen) {
@@ -190,7 +193,8 @@ TEST_F(FormFixture, TheFirstFailingFieldIsTheTopMostOneThatCanBeSeen) {
     controller->editSenderAdres(QString(201, u'a'));
     controller->validateAndProceed();
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.takeFirst().at(0).toString(), u"senderAdres"_s) << "the payer is on top";
+    EXPECT_EQ(failed.takeFirst().at(0).value<FormField>(), FormField::Adres)
+        << "the payer is on top";
 
     // The payer's account field is hidden while paying in cash: the next failing one is taken.
     controller->editSenderAdres(u"ul. Polna 1"_s);
@@ -198,18 +202,18 @@ TEST_F(FormFixture, TheFirstFailingFieldIsTheTopMostOneThatCanBeSeen) {
     ASSERT_TRUE(controller->wplataGotowkowa());
     controller->validateAndProceed();
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.takeFirst().at(0).toString(), u"kwota"_s);
-    EXPECT_TRUE(controller->fieldErrors().contains(u"senderKonto"_s));
+    EXPECT_EQ(failed.takeFirst().at(0).value<FormField>(), FormField::Kwota);
+    EXPECT_TRUE(controller->fieldErrors().contains(FormField::KontoZleceniodawcy));
 
     // Two messages about one field are both shown under it.
     controller->editSenderKonto(u""_s);
     controller->editKwota(u"12,50"_s);
     controller->editKonto(QString(201, u'1'));
     controller->validateAndProceed();
-    EXPECT_EQ(
-        controller->fieldErrors(),
-        (QVariantMap{{u"konto"_s, u"Niepoprawny numer konta (26 cyfr)\n"
-                                  u"Pole „Nr konta” jest za długie (najwyżej 200 znaków)"_s}}));
+    EXPECT_EQ(controller->fieldErrors(),
+              (QMap<FormField, QString>{
+                  {FormField::Konto, u"Niepoprawny numer konta (26 cyfr)\n"
+                                     u"Pole „Nr konta” jest za długie (najwyżej 200 znaków)"_s}}));
 }
 
 TEST_F(FormFixture, AFieldErrorGoesWhenItsFieldPassesAndNotBefore) {
@@ -220,15 +224,16 @@ TEST_F(FormFixture, AFieldErrorGoesWhenItsFieldPassesAndNotBefore) {
 
     // Still failing while typed: the message stays as the check gave it.
     controller->editKonto(u"6110"_s);
-    EXPECT_EQ(controller->fieldErrors().value(u"konto"_s), u"Brak numeru konta"_s);
+    EXPECT_EQ(controller->fieldErrors().value(FormField::Konto), u"Brak numeru konta"_s);
     EXPECT_EQ(changed.count(), 0);
 
     controller->editKonto(kValidKonto);
-    EXPECT_FALSE(controller->fieldErrors().contains(u"konto"_s));
+    EXPECT_FALSE(controller->fieldErrors().contains(FormField::Konto));
     // One title line is enough: the second line's text clears the first line's error.
     controller->editTytul2(u"Czynsz"_s);
-    EXPECT_FALSE(controller->fieldErrors().contains(u"tytul1"_s));
-    EXPECT_EQ(controller->fieldErrors().keys(), (QStringList{u"kwota"_s, u"odbiorca"_s}));
+    EXPECT_FALSE(controller->fieldErrors().contains(FormField::Tytul1));
+    EXPECT_EQ(controller->fieldErrors().keys(),
+              (QList<FormField>{FormField::Odbiorca, FormField::Kwota}));
     EXPECT_EQ(changed.count(), 2);
 
     // A cleared form starts unmarked, though its fields fail again.
@@ -243,23 +248,24 @@ QVariantMap length(const QString& counter, const QString& note, const QString& l
 }
 
 TEST_F(FormFixture, LengthsFollowTheTypingThePayerAndTheCalibration) {
-    EXPECT_EQ(controller->lengths(), QVariantMap());
+    EXPECT_EQ(controller->lengths(), (QMap<FormField, QVariantMap>()));
     QSignalSpy changed(controller.get(), &TransferFormController::lengthsChanged);
     controller->editTytul1(QString(31, u'x'));
     controller->editKonto(u"pl 6110 9010 1400 0007 1219 8128 74"_s);
     controller->editOdbiorca(u"Jan Kowalski"_s);
     EXPECT_EQ(changed.count(), 3);
-    EXPECT_EQ(controller->lengths(),
-              (QVariantMap{
-                  {u"tytul1"_s, length(u"31/27"_s, u"31 znaków w 27 polach: wydruk ściśnięty."_s,
-                                       u"squeezed"_s)},
-                  {u"konto"_s, length(u"26/26"_s, {}, {})},
-              }));
+    EXPECT_EQ(
+        controller->lengths(),
+        (QMap<FormField, QVariantMap>{
+            {FormField::Tytul1,
+             length(u"31/27"_s, u"31 znaków w 27 polach: wydruk ściśnięty."_s, u"squeezed"_s)},
+            {FormField::Konto, length(u"26/26"_s, {}, {})},
+        }));
 
     // The payer's data counts as typed, before it is stored.
     controller->editSenderNazwa(QString(80, u'n'));
     EXPECT_EQ(
-        controller->lengths().value(u"senderNazwa"_s),
+        controller->lengths().value(FormField::Nazwa),
         length(u"80/27"_s, u"80 znaków w 27 polach: wydruk mniejszą czcionką."_s, u"smaller"_s));
     // The rule reads the calibration: a new font size is a new answer.
     changed.clear();
@@ -267,12 +273,12 @@ TEST_F(FormFixture, LengthsFollowTheTypingThePayerAndTheCalibration) {
     EXPECT_GE(changed.count(), 1);
 
     controller->editTytul1(QString(210, u'x'));
-    EXPECT_EQ(controller->lengths().value(u"tytul1"_s),
+    EXPECT_EQ(controller->lengths().value(FormField::Tytul1),
               length(u"210/27"_s,
                      u"210 znaków: nie zmieści się na blankiecie (najwyżej 200 znaków)."_s,
                      u"tooLong"_s));
     controller->editTytul1(u"Czynsz"_s);
-    EXPECT_FALSE(controller->lengths().contains(u"tytul1"_s));
+    EXPECT_FALSE(controller->lengths().contains(FormField::Tytul1));
 }
 
 // --- quick save ----------------------------------------------------------------------------
@@ -351,12 +357,12 @@ TEST_F(FormFixture, ClearingEmptiesTheTransferAndKeepsThePayer) {
     controller->editSenderKonto(u"123"_s);
     fillValidTransfer();
     controller->editWaluta(u"EUR"_s);
-    controller->chooseOdcinek(u"gorny"_s);
+    controller->chooseOdcinek(Odcinek::Gorny);
 
     controller->clearAll();
     EXPECT_TRUE(transfer.state().isDefaultInstance());
     EXPECT_EQ(controller->form().waluta(), u"PLN"_s);
-    EXPECT_EQ(controller->form().odcinek(), u"oba"_s);
+    EXPECT_EQ(controller->form().odcinek(), Odcinek::Oba);
     EXPECT_EQ(controller->senderNazwa(), u"Anna Nowak"_s);
     EXPECT_EQ(controller->senderKonto(), u"123"_s);
     EXPECT_FALSE(controller->wplataGotowkowa());
@@ -371,13 +377,13 @@ TEST_F(FormFixture, PickingAPayeeKeepsCurrencyAndStubAndTheStoredAccount) {
                   .konto = kValidKonto,
                   .kwota = u"450,00"_s,
                   .tytul = u"Czynsz"_s});
-    controller->chooseOdcinek(u"dolny"_s);
+    controller->chooseOdcinek(Odcinek::Dolny);
     controller->editWaluta(u"eur"_s);
     controller->editOdbiorcaCd(u"stara linia"_s);
 
     controller->pickPayee(u"CZYNSZ"_s);
     const TransferFormState form = controller->form();
-    EXPECT_EQ(form.odcinek(), u"dolny"_s);
+    EXPECT_EQ(form.odcinek(), Odcinek::Dolny);
     EXPECT_EQ(form.waluta(), u"eur"_s);
     EXPECT_EQ(form.odbiorca(), u"Spółdzielnia"_s);
     EXPECT_EQ(form.odbiorcaCd(), u""_s);
@@ -409,7 +415,7 @@ TEST_F(FormFixture, AliasesAreOrderedByUtf16CodeUnits) {
 TEST_F(FormFixture, ReloadingADelimitedEntryFillsThreeFieldsAndDefaults) {
     fillValidTransfer();
     controller->editWaluta(u"EUR"_s);
-    controller->chooseOdcinek(u"gorny"_s);
+    controller->chooseOdcinek(Odcinek::Gorny);
     settings->addHistoryEntry(HistoryEntry::decode(u"2023-05-01 12:00|Jan Nowak|123456|10,00"_s));
 
     ASSERT_TRUE(controller->recentHistory()->loadEntry(0));
@@ -418,7 +424,7 @@ TEST_F(FormFixture, ReloadingADelimitedEntryFillsThreeFieldsAndDefaults) {
     EXPECT_EQ(s.konto(), u"123456"_s);
     EXPECT_EQ(s.kwota(), u"10,00"_s);
     EXPECT_EQ(s.waluta(), u"PLN"_s);
-    EXPECT_EQ(s.odcinek(), u"oba"_s);
+    EXPECT_EQ(s.odcinek(), Odcinek::Oba);
     EXPECT_EQ(s.odbiorcaCd(), u""_s);
     EXPECT_EQ(s.tytul1(), u""_s);
     EXPECT_EQ(s.tytul2(), u""_s);
@@ -430,7 +436,7 @@ TEST_F(FormFixture, AnEmptyStoredValueIsNotReplacedByItsDefault) {
     settings->addHistoryEntry(entry);
     ASSERT_TRUE(controller->recentHistory()->loadEntry(0));
     EXPECT_EQ(transfer.state().waluta(), u""_s);
-    EXPECT_EQ(transfer.state().odcinek(), u"dolny"_s);
+    EXPECT_EQ(transfer.state().odcinek(), Odcinek::Dolny);
 }
 
 TEST_F(FormFixture, RecentListShowsTheFiveNewestAndRowsOpenThePreview) {

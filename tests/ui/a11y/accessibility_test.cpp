@@ -229,10 +229,10 @@ TEST(Accessibility, TransferForm) {
     // Pressing a tile through the screen reader chooses it.
     QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(gorny->object);
     tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(g_app->container->transferFormProvider()->state().odcinek(), u"gorny"_s);
+    EXPECT_EQ(g_app->container->transferFormProvider()->state().odcinek(), Odcinek::Gorny);
     EXPECT_TRUE(tile->state().checked);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(oba->object)->state().checked);
-    g_app->container->transferFormProvider()->updateOdcinek(u"oba"_s);
+    g_app->container->transferFormProvider()->updateOdcinek(Odcinek::Oba);
 }
 
 // The payee list, open: its items are pressable, and the box then says what was chosen.
@@ -395,7 +395,7 @@ bool seed(App& app) {
     fields.waluta = u"PLN"_s;
     fields.kwota = u"1600,32"_s;
     fields.tytul1 = u"Składki za 03/2026"_s;
-    fields.odcinek = u"oba"_s;
+    fields.odcinek = Odcinek::Oba;
     app.container->transferFormProvider()->loadFromHistory(fields);
     return true;
 }

@@ -65,15 +65,9 @@ QStringList payeeMessages(const PayeeModel& payee) {
         messages.append(u"Cyfra kontrolna IBAN jest niepoprawna"_s);
     }
     if (!payee.kwota.trimmed().isEmpty()) {
-        switch (checkAmount(payee.kwota)) {
-        case AmountCheck::Ok:
-            break;
-        case AmountCheck::Invalid:
-            messages.append(u"Niepoprawna kwota (dodatnia liczba)"_s);
-            break;
-        case AmountCheck::TooLarge:
-            messages.append(kKwotaTooLargeMessage);
-            break;
+        if (const QString m = kwotaMessage(ParsedAmount::parse(payee.kwota).check());
+            !m.isEmpty()) {
+            messages.append(m);
         }
     }
     return messages;

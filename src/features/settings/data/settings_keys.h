@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/pdf/print_job.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,12 +28,12 @@ inline const QString kDrukarka = QStringLiteral("drukarka");
 inline const QString kTylkoTekst = QStringLiteral("tylko_tekst");
 inline const QString kHistoria = QStringLiteral("historia");
 
-// Defaults for a key missing from the map.
-inline constexpr double kDefaultShiftX = -2.0;
-inline constexpr double kDefaultShiftY = -1.0;
-inline constexpr double kDefaultFontSize = 11.0;
-inline constexpr double kDefaultOffsetY = 3.5;
-inline constexpr double kDefaultCellW = 5.0;
+// Defaults for a key missing from the map; the calibration's are the print's neutral values.
+inline constexpr double kDefaultShiftX = neutral_calibration::kShiftX;
+inline constexpr double kDefaultShiftY = neutral_calibration::kShiftY;
+inline constexpr double kDefaultFontSize = neutral_calibration::kFontSize;
+inline constexpr double kDefaultOffsetY = neutral_calibration::kOffsetY;
+inline constexpr double kDefaultCellW = neutral_calibration::kCellW;
 inline const QString kDefaultThemeMode = QStringLiteral("dark");
 inline constexpr bool kDefaultWplataGotowkowa = true;
 inline constexpr bool kDefaultKodQr = true;

@@ -3,11 +3,11 @@
 namespace kwitomat {
 
 bool TransferRepository::validateKwota(const QString& text) const {
-    return checkKwota(text) == AmountCheck::Ok;
+    return checkKwota(ParsedAmount::parse(text)) == AmountCheck::Ok;
 }
 
-AmountCheck TransferRepository::checkKwota(const QString& text) const {
-    return checkAmount(text);
+AmountCheck TransferRepository::checkKwota(const ParsedAmount& amount) const {
+    return amount.check();
 }
 
 } // namespace kwitomat

@@ -6,8 +6,9 @@
 namespace kwitomat {
 
 // The transfer recorded in a history entry. Every key is optional: a missing currency reads as
-// "PLN", a missing stub choice as "oba", anything else as empty; a key holding an empty text
-// stays empty.
+// "PLN", anything else as empty; a key holding an empty text stays empty. A stub choice that is
+// missing or names none of the three ("oba", "gorny", "dolny") reads as both stubs, as the
+// preview has always shown it, so a reloaded entry never prints a page without its text.
 inline TransferFormState::Fields transferFieldsFromHistory(const HistoryEntry& entry) {
     using namespace Qt::Literals::StringLiterals;
     return {.odbiorca = entry.value(u"odbiorca"_s),
@@ -17,7 +18,7 @@ inline TransferFormState::Fields transferFieldsFromHistory(const HistoryEntry& e
             .kwota = entry.value(u"kwota"_s),
             .tytul1 = entry.value(u"tytul1"_s),
             .tytul2 = entry.value(u"tytul2"_s),
-            .odcinek = entry.value(u"odcinek"_s, u"oba"_s)};
+            .odcinek = odcinekFromText(entry.value(u"odcinek"_s)).value_or(Odcinek::Oba)};
 }
 
 } // namespace kwitomat

@@ -100,7 +100,7 @@ HistoryEntry PdfGenerationPipeline::historyEntryFor(const PrintJob& job, const Q
         {u"kwota"_s, job.kwota},
         {u"tytul1"_s, job.tytul1},
         {u"tytul2"_s, job.tytul2},
-        {u"odcinek"_s, job.odcinek},
+        {u"odcinek"_s, odcinekText(job.odcinek)},
     }};
 }
 
@@ -135,14 +135,13 @@ PdfGenerationPipeline::Producer PdfGenerationPipeline::transfers(std::vector<Pri
 }
 
 void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormState& form,
-                                     const QVariantMap& settings, const QString& kwotaSlownie) {
-    startTransfer(page, buildPrintJob(form, settings, kwotaSlownie), std::nullopt);
+                                     const QVariantMap& settings) {
+    startTransfer(page, buildPrintJob(form, settings), std::nullopt);
 }
 
 void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
-                                  const QVariantMap& settings, const QString& kwotaSlownie,
-                                  const PrintRequest& request) {
-    startTransfer(page, buildPrinterJob(form, settings, kwotaSlownie), request);
+                                  const QVariantMap& settings, const PrintRequest& request) {
+    startTransfer(page, buildPrinterJob(form, settings), request);
 }
 
 void PdfGenerationPipeline::startTransfer(GenerationPage* page, const PrintJob& job,
@@ -155,12 +154,11 @@ void PdfGenerationPipeline::startTransfer(GenerationPage* page, const PrintJob& 
 
 void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
                                             const QList<TransferFormState>& slips,
-                                            const QVariantMap& settings,
-                                            const QString& kwotaSlownie, const QString& pattern) {
+                                            const QVariantMap& settings, const QString& pattern) {
     std::vector<PrintJob> jobs;
     jobs.reserve(std::size_t(slips.size()));
     for (const TransferFormState& slip : slips) {
-        jobs.push_back(buildPrintJob(slip, settings, kwotaSlownie));
+        jobs.push_back(buildPrintJob(slip, settings));
     }
     EntryBuilder entry;
     if (!jobs.empty()) {
@@ -177,7 +175,7 @@ void PdfGenerationPipeline::generateTestPage(GenerationPage* page, const QVarian
                                              const std::optional<PrintRequest>& request) {
     // Only the calibration of the stored settings matters here, and the print mode when the
     // page goes to the printer: a saved test page is the whole form.
-    PrintJob calibration = buildPrintJob({}, settings, {});
+    PrintJob calibration = buildPrintJob({}, settings);
     calibration.textOnly = request.has_value() && printsTextOnly(settings);
     start(page, {.produce =
                      [render = m_deps.renderTestPage, calibration] {

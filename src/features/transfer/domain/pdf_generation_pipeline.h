@@ -64,20 +64,18 @@ public:
     }
 
     // Starts one run for the page with the values it shows. Returns at once.
-    void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
-                  const QString& kwotaSlownie);
+    void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings);
 
     // A payment booklet from the same page: every slip a page of one document, saved as
     // "Kwitomat_ksiazeczka_" + time + ".pdf" and recorded as one history entry (see
-    // bookletHistoryEntryFor). The slips share the amount, so they share its words.
+    // bookletHistoryEntryFor).
     void generateBooklet(GenerationPage* page, const QList<TransferFormState>& slips,
-                         const QVariantMap& settings, const QString& kwotaSlownie,
-                         const QString& pattern);
+                         const QVariantMap& settings, const QString& pattern);
 
     // The single transfer's run, ending at the printer instead of the desktop's viewer: the same
     // bytes are saved and recorded first; a failed print leaves the page open with the file saved.
     void print(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
-               const QString& kwotaSlownie, const PrintRequest& request);
+               const PrintRequest& request);
 
     // The calibration test page with the stored calibration and print mode, saved as
     // "Kwitomat_strona_testowa_" + time + ".pdf" and handed to the desktop, or with a request sent

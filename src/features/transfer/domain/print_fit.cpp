@@ -1,8 +1,6 @@
 #include "features/transfer/domain/print_fit.h"
 
 #include "core/pdf/print_layout.h"
-#include "core/utils/amount.h"
-#include "core/utils/kwota_slownie.h"
 #include "core/utils/text_limit.h"
 #include "features/transfer/domain/print_values.h"
 
@@ -14,37 +12,31 @@ namespace kwitomat {
 
 namespace {
 
-struct RowName {
-    QString field;
-    QString label;
-};
-
-RowName nameOf(form::RowValue value, bool cashDeposit) {
+FormField fieldOf(form::RowValue value, bool cashDeposit) {
     using form::RowValue;
     switch (value) {
     case RowValue::Odbiorca:
-        return {u"odbiorca"_s, u"Odbiorca (linia 1)"_s};
+        return FormField::Odbiorca;
     case RowValue::OdbiorcaCd:
-        return {u"odbiorcaCd"_s, u"Odbiorca (linia 2)"_s};
+        return FormField::OdbiorcaCd;
     case RowValue::Konto:
-        return {u"konto"_s, u"Nr konta"_s};
+        return FormField::Konto;
     case RowValue::Waluta:
-        return {u"waluta"_s, u"Waluta"_s};
+        return FormField::Waluta;
     case RowValue::Kwota:
-        return {u"kwota"_s, u"Kwota"_s};
+        return FormField::Kwota;
     case RowValue::SlownieLubKontoZleceniodawcy:
-        return cashDeposit ? RowName{u"slownie"_s, u"Słownie"_s}
-                           : RowName{u"kontoZleceniodawcy"_s, u"Nr konta zleceniodawcy"_s};
+        return cashDeposit ? FormField::Slownie : FormField::KontoZleceniodawcy;
     case RowValue::Nazwa:
-        return {u"nazwa"_s, u"Nazwa zleceniodawcy"_s};
+        return FormField::Nazwa;
     case RowValue::Adres:
-        return {u"adres"_s, u"Adres zleceniodawcy"_s};
+        return FormField::Adres;
     case RowValue::Tytul1:
-        return {u"tytul1"_s, u"Tytułem (linia 1)"_s};
+        return FormField::Tytul1;
     case RowValue::Tytul2:
-        return {u"tytul2"_s, u"Tytułem (linia 2)"_s};
+        return FormField::Tytul2;
     }
-    return {};
+    return FormField::Odbiorca;
 }
 
 // "4 znaki", "5 znaków", "22 znaki", "112 znaków" (a single character always fits its row).
@@ -102,19 +94,18 @@ CellCounter cellCounter(qsizetype used, int cells) {
 QList<RowLength> rowLengths(const PrintJob& job) {
     QList<RowLength> rows;
     for (const RowFit& fit : fitRows(job)) {
-        const RowName name = nameOf(fit.value, job.wplataGotowkowa);
-        const bool words = name.field == u"slownie";
+        const FormField field = fieldOf(fit.value, job.wplataGotowkowa);
+        const bool words = field == FormField::Slownie;
         const LengthFit kind = fitOf(fit, words);
         // The words are not typed: a count of their cells would only alarm.
         const CellCounter counter = words ? CellCounter{} : cellCounter(fit.length, fit.cells);
-        rows.append({name.field, name.label, kind, counter, noteOf(fit, kind)});
+        rows.append({field, fieldLabel(field), kind, counter, noteOf(fit, kind)});
     }
     return rows;
 }
 
 QList<RowLength> rowLengths(const TransferFormState& form, const QVariantMap& settings) {
-    const QString words = kwotaSlownie(formatAmountWithPoint(form.kwota()));
-    return rowLengths(buildPrintJob(form, settings, words));
+    return rowLengths(buildPrintJob(form, settings));
 }
 
 } // namespace kwitomat

@@ -8,6 +8,7 @@
 // blocks printing; the form's checks refuse what cannot fit.
 
 #include "core/pdf/print_job.h"
+#include "features/transfer/domain/form_field.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
 #include <QList>
@@ -30,9 +31,8 @@ enum class LengthFit { Fits, Squeezed, Smaller, TooLong };
 
 // How one printed row's value meets its cells, in the user's words.
 struct RowLength {
-    QString field; // odbiorca, odbiorcaCd, konto, waluta, kwota, slownie or kontoZleceniodawcy,
-                   // nazwa, adres, tytul1, tytul2
-    QString label; // the row's name for the user
+    FormField field; // the row's value: the amount in words or the payer's account in row 6
+    QString label;   // the row's name for the user (fieldLabel)
     LengthFit fit = LengthFit::Fits;
     CellCounter counter; // the count of what will be printed, near or past the row's end
     QString note;        // a sentence when the value does not simply fit; empty when it does

@@ -1,6 +1,5 @@
 #include "features/transfer/domain/print_values.h"
 
-#include "core/utils/amount.h"
 #include "core/utils/iban_validator.h"
 #include "features/settings/data/calibration_range.h"
 
@@ -23,16 +22,17 @@ QString normalizeWaluta(const QString& waluta) {
     return code.isEmpty() ? QStringLiteral("PLN") : code.toUpper();
 }
 
-PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s,
-                       const QString& kwotaSlownie) {
+PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s) {
     namespace k = settings;
     PrintJob job;
     job.odbiorca = form.odbiorca();
     job.odbiorcaCd = form.odbiorcaCd();
     job.konto = normalizeKonto(form.konto());
     job.waluta = normalizeWaluta(form.waluta());
-    job.kwota = formatAmountForPrint(form.kwota());
-    job.kwotaSlownie = kwotaSlownie;
+    // The amount as the form state read it: printed, in words and for the payment code.
+    job.amount = form.amount();
+    job.kwota = job.amount.printed();
+    job.kwotaSlownie = job.amount.words();
     job.nazwa = k::textOr(s, k::kNazwa);
     job.adres = k::textOr(s, k::kAdres);
     job.kontoZleceniodawcy = normalizeKonto(k::textOr(s, k::kKontoZleceniodawcy));
@@ -58,9 +58,8 @@ bool printsTextOnly(const QVariantMap& s) {
     return settings::flagOr(s, settings::kTylkoTekst, settings::kDefaultTylkoTekst);
 }
 
-PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& s,
-                         const QString& kwotaSlownie) {
-    PrintJob job = buildPrintJob(form, s, kwotaSlownie);
+PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& s) {
+    PrintJob job = buildPrintJob(form, s);
     job.textOnly = printsTextOnly(s);
     return job;
 }

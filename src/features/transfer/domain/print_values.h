@@ -14,15 +14,14 @@ QString kontoSuffix(const QString& normalizedKonto);
 // The currency as printed and recorded: trimmed and upper-cased; "PLN" when nothing is left.
 QString normalizeWaluta(const QString& waluta);
 
-// Everything the print layout needs, from the transfer, the settings map (missing keys take
-// their defaults) and the amount in words the user saw. The page is the whole form: documents
-// that are saved keep the blank and its code, whatever the print switch says.
-PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& settings,
-                       const QString& kwotaSlownie);
+// Everything the print layout needs, from the transfer and the settings map (missing keys take
+// their defaults). The amount as printed, its words and the payment code's value all come from
+// the amount the form state read. The page is the whole form: documents that are saved keep
+// the blank and its code, whatever the print switch says.
+PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& settings);
 // Whether what goes to the printer is the text alone, for pre-printed blanks ("Tylko tekst").
 bool printsTextOnly(const QVariantMap& settings);
 // The job as the printer gets it: buildPrintJob with the print switch applied.
-PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& settings,
-                         const QString& kwotaSlownie);
+PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& settings);
 
 } // namespace kwitomat

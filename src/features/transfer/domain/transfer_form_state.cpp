@@ -7,12 +7,20 @@ const std::shared_ptr<const TransferFormState::Fields>& sharedDefault() {
     static const auto instance = std::make_shared<const TransferFormState::Fields>();
     return instance;
 }
+const ParsedAmount& defaultAmount() {
+    static const ParsedAmount amount = ParsedAmount::parse(sharedDefault()->kwota);
+    return amount;
+}
 } // namespace
 
-TransferFormState::TransferFormState() : d(sharedDefault()) {}
+TransferFormState::TransferFormState() : d(sharedDefault()), m_amount(defaultAmount()) {}
 
 TransferFormState::TransferFormState(Fields fields)
-    : d(std::make_shared<const Fields>(std::move(fields))) {}
+    : d(std::make_shared<const Fields>(std::move(fields))),
+      m_amount(ParsedAmount::parse(d->kwota)) {}
+
+TransferFormState::TransferFormState(Fields fields, ParsedAmount amount)
+    : d(std::make_shared<const Fields>(std::move(fields))), m_amount(std::move(amount)) {}
 
 TransferFormState TransferFormState::defaults() {
     return {};
@@ -24,7 +32,7 @@ bool TransferFormState::isDefaultInstance() const {
 
 TransferFormState TransferFormState::copyWith(const TransferFormChanges& c) const {
     Fields f = *d;
-    auto apply = [](QString& field, const std::optional<QString>& value) {
+    auto apply = [](auto& field, const auto& value) {
         if (value) {
             field = *value;
         }
@@ -37,7 +45,9 @@ TransferFormState TransferFormState::copyWith(const TransferFormChanges& c) cons
     apply(f.tytul1, c.tytul1);
     apply(f.tytul2, c.tytul2);
     apply(f.odcinek, c.odcinek);
-    return TransferFormState(std::move(f));
+    // Only a new amount text is read again.
+    ParsedAmount amount = c.kwota ? ParsedAmount::parse(f.kwota) : m_amount;
+    return {std::move(f), std::move(amount)};
 }
 
 } // namespace kwitomat

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/pdf/odcinek.h"
+#include "core/utils/amount.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -17,11 +20,12 @@ struct TransferFormChanges {
     std::optional<QString> kwota;
     std::optional<QString> tytul1;
     std::optional<QString> tytul2;
-    std::optional<QString> odcinek;
+    std::optional<Odcinek> odcinek;
 };
 
-// The transfer being prepared, held exactly as typed. Immutable; two states are "the same"
-// only when they share one instance, which is what the holder publishes on.
+// The transfer being prepared, held exactly as typed, with the amount read from its text once,
+// when the record is made. Immutable; two states are "the same" only when they share one
+// instance, which is what the holder publishes on.
 class TransferFormState {
     Q_GADGET
     Q_PROPERTY(QString odbiorca READ odbiorca CONSTANT)
@@ -31,7 +35,7 @@ class TransferFormState {
     Q_PROPERTY(QString kwota READ kwota CONSTANT)
     Q_PROPERTY(QString tytul1 READ tytul1 CONSTANT)
     Q_PROPERTY(QString tytul2 READ tytul2 CONSTANT)
-    Q_PROPERTY(QString odcinek READ odcinek CONSTANT)
+    Q_PROPERTY(kwitomat::stubs::Odcinek odcinek READ odcinek CONSTANT)
 
 public:
     struct Fields {
@@ -42,10 +46,10 @@ public:
         QString kwota;
         QString tytul1;
         QString tytul2;
-        QString odcinek = QStringLiteral("oba");
+        Odcinek odcinek = Odcinek::Oba;
     };
 
-    // The shared default instance: empty texts, "PLN", "oba".
+    // The shared default instance: empty texts, "PLN", both stubs.
     TransferFormState();
     explicit TransferFormState(Fields fields);
 
@@ -58,7 +62,9 @@ public:
     const QString& kwota() const { return d->kwota; }
     const QString& tytul1() const { return d->tytul1; }
     const QString& tytul2() const { return d->tytul2; }
-    const QString& odcinek() const { return d->odcinek; }
+    Odcinek odcinek() const { return d->odcinek; }
+    // `kwota` read as an amount: everything downstream takes this, never the text.
+    const ParsedAmount& amount() const { return m_amount; }
     const Fields& fields() const { return *d; }
 
     [[nodiscard]] TransferFormState copyWith(const TransferFormChanges& changes) const;
@@ -67,7 +73,10 @@ public:
     bool isDefaultInstance() const;
 
 private:
+    TransferFormState(Fields fields, ParsedAmount amount);
+
     std::shared_ptr<const Fields> d;
+    ParsedAmount m_amount;
 };
 
 } // namespace kwitomat

@@ -33,7 +33,7 @@ void TransferNotifier::updateTytul1(const QString& text) {
 void TransferNotifier::updateTytul2(const QString& text) {
     setState(m_state.copyWith({.tytul2 = text}));
 }
-void TransferNotifier::updateOdcinek(const QString& value) {
+void TransferNotifier::updateOdcinek(Odcinek value) {
     setState(m_state.copyWith({.odcinek = value}));
 }
 

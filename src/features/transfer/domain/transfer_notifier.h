@@ -34,7 +34,7 @@ public:
     Q_INVOKABLE void updateKwota(const QString& text);
     Q_INVOKABLE void updateTytul1(const QString& text);
     Q_INVOKABLE void updateTytul2(const QString& text);
-    Q_INVOKABLE void updateOdcinek(const QString& value);
+    Q_INVOKABLE void updateOdcinek(kwitomat::stubs::Odcinek value);
     Q_INVOKABLE void reset();
 
     // A fresh record of exactly these eight values; the caller supplies the defaults.

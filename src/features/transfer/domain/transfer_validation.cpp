@@ -6,7 +6,7 @@
 #include "features/transfer/domain/print_values.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace kwitomat {
 
@@ -21,7 +21,7 @@ bool isThreeLatinLetters(const QString& code) {
     return std::ranges::all_of(code, [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
 
-void appendIfAny(QList<FieldMessage>& messages, const QString& field, const QString& message) {
+void appendIfAny(QList<FieldMessage>& messages, FormField field, const QString& message) {
     if (!message.isEmpty()) {
         messages.append({field, message});
     }
@@ -38,56 +38,56 @@ QStringList messagesOf(const QList<FieldMessage>& checks) {
 
 } // namespace
 
+QString kwotaMessage(AmountCheck check) {
+    switch (check) {
+    case AmountCheck::Ok:
+        return {};
+    case AmountCheck::Invalid:
+        return u"Niepoprawna kwota (dodatnia liczba)"_s;
+    case AmountCheck::TooLarge:
+        return kKwotaTooLargeMessage;
+    }
+    return {};
+}
+
 QList<FieldMessage> checkTransfer(const TransferFormState& form,
                                   const TransferRepository& repository) {
     QList<FieldMessage> messages;
     if (form.odbiorca().trimmed().isEmpty()) {
-        messages.append({u"odbiorca"_s, u"Brak nazwy odbiorcy"_s});
+        messages.append({FormField::Odbiorca, u"Brak nazwy odbiorcy"_s});
     }
 
     const QString konto = IbanValidator::withoutWhitespace(form.konto());
     if (konto.isEmpty()) {
-        messages.append({u"konto"_s, u"Brak numeru konta"_s});
+        messages.append({FormField::Konto, u"Brak numeru konta"_s});
     } else if (!IbanValidator::validate(konto)) {
-        messages.append({u"konto"_s, u"Niepoprawny numer konta (26 cyfr)"_s});
+        messages.append({FormField::Konto, u"Niepoprawny numer konta (26 cyfr)"_s});
     } else if (!IbanValidator::checkMod97(normalizeKonto(konto))) {
-        messages.append({u"konto"_s, u"Cyfra kontrolna IBAN jest niepoprawna"_s});
+        messages.append({FormField::Konto, u"Cyfra kontrolna IBAN jest niepoprawna"_s});
     }
 
     if (!isThreeLatinLetters(form.waluta().trimmed().toUpper())) {
-        messages.append({u"waluta"_s, u"Niepoprawna waluta (3 litery, np. PLN)"_s});
+        messages.append({FormField::Waluta, u"Niepoprawna waluta (3 litery, np. PLN)"_s});
     }
-    switch (repository.checkKwota(form.kwota())) {
-    case AmountCheck::Ok:
-        break;
-    case AmountCheck::Invalid:
-        messages.append({u"kwota"_s, u"Niepoprawna kwota (dodatnia liczba)"_s});
-        break;
-    case AmountCheck::TooLarge:
-        messages.append({u"kwota"_s, kKwotaTooLargeMessage});
-        break;
-    }
+    appendIfAny(messages, FormField::Kwota, kwotaMessage(repository.checkKwota(form.amount())));
     if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
-        messages.append({u"tytul1"_s, u"Brak tytułu przelewu"_s});
+        messages.append({FormField::Tytul1, u"Brak tytułu przelewu"_s});
     }
-    const std::tuple<QString, QString, const QString&> texts[] = {
-        {u"odbiorca"_s, u"Odbiorca (linia 1)"_s, form.odbiorca()},
-        {u"odbiorcaCd"_s, u"Odbiorca (linia 2)"_s, form.odbiorcaCd()},
-        {u"konto"_s, u"Nr konta"_s, form.konto()},
-        {u"waluta"_s, u"Waluta"_s, form.waluta()},
-        {u"kwota"_s, u"Kwota"_s, form.kwota()},
-        {u"tytul1"_s, u"Tytułem (linia 1)"_s, form.tytul1()},
-        {u"tytul2"_s, u"Tytułem (linia 2)"_s, form.tytul2()},
+    const std::pair<FormField, const QString&> texts[] = {
+        {FormField::Odbiorca, form.odbiorca()}, {FormField::OdbiorcaCd, form.odbiorcaCd()},
+        {FormField::Konto, form.konto()},       {FormField::Waluta, form.waluta()},
+        {FormField::Kwota, form.kwota()},       {FormField::Tytul1, form.tytul1()},
+        {FormField::Tytul2, form.tytul2()},
     };
-    for (const auto& [field, label, text] : texts) {
-        appendIfAny(messages, field, textLengthMessage(label, text));
+    for (const auto& [field, text] : texts) {
+        appendIfAny(messages, field, textLengthMessage(fieldLabel(field), text));
     }
     // The account, the currency and the amount are held to digits and Latin capitals above;
     // the free texts may hold anything a keyboard or a file gives.
-    for (const auto& [field, label, text] : texts) {
-        if (field == u"odbiorca"_s || field == u"odbiorcaCd"_s || field == u"tytul1"_s ||
-            field == u"tytul2"_s) {
-            appendIfAny(messages, field, missingGlyphsMessage(label, text));
+    for (const auto& [field, text] : texts) {
+        if (field == FormField::Odbiorca || field == FormField::OdbiorcaCd ||
+            field == FormField::Tytul1 || field == FormField::Tytul2) {
+            appendIfAny(messages, field, missingGlyphsMessage(fieldLabel(field), text));
         }
     }
     return messages;
@@ -100,17 +100,18 @@ QStringList validateTransfer(const TransferFormState& form, const TransferReposi
 QList<FieldMessage> checkPayerTexts(const QString& nazwa, const QString& adres,
                                     const QString& konto) {
     QList<FieldMessage> messages;
-    const std::tuple<QString, QString, const QString&> texts[] = {
-        {u"nazwa"_s, u"Nazwa zleceniodawcy"_s, nazwa},
-        {u"adres"_s, u"Adres zleceniodawcy"_s, adres},
-        {u"konto"_s, u"Nr konta zleceniodawcy"_s, konto}};
-    for (const auto& [field, label, text] : texts) {
-        appendIfAny(messages, field, textLengthMessage(label, text));
+    // The payer's account is printed as normalised, whatever it holds.
+    const std::pair<FormField, QString> texts[] = {{FormField::Nazwa, nazwa},
+                                                   {FormField::Adres, adres},
+                                                   {FormField::KontoZleceniodawcy, konto}};
+    for (const auto& [field, text] : texts) {
+        appendIfAny(messages, field, textLengthMessage(fieldLabel(field), text));
     }
-    for (const auto& [field, label, text] : texts) {
-        // The payer's account is printed as normalised, whatever it holds.
+    for (const auto& [field, text] : texts) {
         appendIfAny(messages, field,
-                    missingGlyphsMessage(label, field == u"konto"_s ? normalizeKonto(text) : text));
+                    missingGlyphsMessage(fieldLabel(field), field == FormField::KontoZleceniodawcy
+                                                                ? normalizeKonto(text)
+                                                                : text));
     }
     return messages;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/transfer/data/transfer_repository.h"
+#include "features/transfer/domain/form_field.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
 #include <QList>
@@ -8,11 +9,10 @@
 
 namespace kwitomat {
 
-// One failed check and the field it belongs to: for the transfer, the name of the record's
-// member ("odbiorca", "konto", …; the title check belongs to "tytul1", the first title line);
-// for the payer, "nazwa", "adres" or "konto".
+// One failed check and the field it belongs to (the title check belongs to the first title
+// line).
 struct FieldMessage {
-    QString field;
+    FormField field;
     QString message;
     friend bool operator==(const FieldMessage&, const FieldMessage&) = default;
 };
@@ -20,6 +20,9 @@ struct FieldMessage {
 // The form's twelve amount cells hold at most 999999999,99.
 inline const QString kKwotaTooLargeMessage =
     QStringLiteral("Kwota nie mieści się na blankiecie (najwyżej 999999999,99)");
+
+// The form's message for an amount that fails its check; empty when it passes.
+QString kwotaMessage(AmountCheck check);
 
 // The checks made before a transfer may go to the preview. Every failing check adds its
 // message, in a fixed order; an empty list means the transfer may be printed.

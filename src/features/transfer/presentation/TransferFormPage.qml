@@ -57,16 +57,18 @@ Page {
         action();
         _pressed = null;
     }
+    // The page's fields by FormField.
     function _fields() {
         return {
-            senderNazwa: senderNazwaField, senderAdres: senderAdresField,
-            senderKonto: senderKontoField, odbiorca: odbiorcaField, odbiorcaCd: odbiorcaCdField,
-            konto: kontoField, waluta: walutaField, kwota: kwotaField, tytul1: tytul1Field,
-            tytul2: tytul2Field
+            [FormField.Nazwa]: senderNazwaField, [FormField.Adres]: senderAdresField,
+            [FormField.KontoZleceniodawcy]: senderKontoField, [FormField.Odbiorca]: odbiorcaField,
+            [FormField.OdbiorcaCd]: odbiorcaCdField, [FormField.Konto]: kontoField,
+            [FormField.Waluta]: walutaField, [FormField.Kwota]: kwotaField,
+            [FormField.Tytul1]: tytul1Field, [FormField.Tytul2]: tytul2Field
         };
     }
-    function _error(name) {
-        return controller.fieldErrors[name] || "";
+    function _error(field: int): string {
+        return controller.fieldErrors[field] || "";
     }
     // Focuses a failing field and scrolls the column so that it shows whole, with its message.
     function _revealField(field) {
@@ -82,8 +84,8 @@ Page {
             flick.contentY = bottom - flick.height;
     }
     // How a field's printed value meets its row, once it gets close to the end or past it.
-    function _fit(name) {
-        return controller.lengths[name] || null;
+    function _fit(field: int) {
+        return controller.lengths[field] || null;
     }
     function _syncSender() {
         senderNazwaField.text = controller.senderNazwa;
@@ -208,8 +210,8 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderNazwaField
-                            errorText: page._error("senderNazwa")
-                            fit: page._fit("senderNazwa")
+                            errorText: page._error(FormField.Nazwa)
+                            fit: page._fit(FormField.Nazwa)
                             objectName: "senderNazwa"
                             label: "Nazwa"
                             iconName: "account_circle"
@@ -218,8 +220,8 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderAdresField
-                            errorText: page._error("senderAdres")
-                            fit: page._fit("senderAdres")
+                            errorText: page._error(FormField.Adres)
+                            fit: page._fit(FormField.Adres)
                             objectName: "senderAdres"
                             label: "Adres"
                             iconName: "location"
@@ -230,8 +232,8 @@ Page {
                         CustomTextField {
                             compact: true
                             id: senderKontoField
-                            errorText: page._error("senderKonto")
-                            fit: page._fit("senderKonto")
+                            errorText: page._error(FormField.KontoZleceniodawcy)
+                            fit: page._fit(FormField.KontoZleceniodawcy)
                             objectName: "senderKonto"
                             visible: !controller.wplataGotowkowa
                             label: "Nr konta"
@@ -302,29 +304,29 @@ Page {
                         CustomTextField {
                             compact: true
                             id: odbiorcaField
-                            errorText: page._error("odbiorca")
+                            errorText: page._error(FormField.Odbiorca)
                             objectName: "odbiorca"
-                            fit: page._fit("odbiorca")
-                            label: "Odbiorca (linia 1)"
+                            fit: page._fit(FormField.Odbiorca)
+                            label: controller.labelOf(FormField.Odbiorca)
                             iconName: "person"
                             onEdited: (text) => controller.editOdbiorca(text)
                         }
                         CustomTextField {
                             compact: true
                             id: odbiorcaCdField
-                            errorText: page._error("odbiorcaCd")
+                            errorText: page._error(FormField.OdbiorcaCd)
                             objectName: "odbiorcaCd"
-                            fit: page._fit("odbiorcaCd")
-                            label: "Odbiorca (linia 2)"
+                            fit: page._fit(FormField.OdbiorcaCd)
+                            label: controller.labelOf(FormField.OdbiorcaCd)
                             onEdited: (text) => controller.editOdbiorcaCd(text)
                         }
                         CustomTextField {
                             compact: true
                             id: kontoField
-                            errorText: page._error("konto")
+                            errorText: page._error(FormField.Konto)
                             objectName: "konto"
-                            fit: page._fit("konto")
-                            label: "Nr konta"
+                            fit: page._fit(FormField.Konto)
+                            label: controller.labelOf(FormField.Konto)
                             accessibleName: "Nr konta odbiorcy"
                             iconName: "credit_card"
                             onEdited: (text) => {
@@ -341,22 +343,22 @@ Page {
                             CustomTextField {
                                 compact: true
                                 id: walutaField
-                                errorText: page._error("waluta")
+                                errorText: page._error(FormField.Waluta)
                                 objectName: "waluta"
-                                fit: page._fit("waluta")
+                                fit: page._fit(FormField.Waluta)
                                 Layout.preferredWidth: 1
-                                label: "Waluta"
+                                label: controller.labelOf(FormField.Waluta)
                                 iconName: "currency_exchange"
                                 onEdited: (text) => controller.editWaluta(text)
                             }
                             CustomTextField {
                                 compact: true
                                 id: kwotaField
-                                errorText: page._error("kwota")
+                                errorText: page._error(FormField.Kwota)
                                 objectName: "kwota"
-                                fit: page._fit("kwota")
+                                fit: page._fit(FormField.Kwota)
                                 Layout.preferredWidth: 2
-                                label: "Kwota"
+                                label: controller.labelOf(FormField.Kwota)
                                 iconName: "payments"
                                 onEdited: (text) => controller.editKwota(text)
                             }
@@ -364,20 +366,20 @@ Page {
                         CustomTextField {
                             compact: true
                             id: tytul1Field
-                            errorText: page._error("tytul1")
+                            errorText: page._error(FormField.Tytul1)
                             objectName: "tytul1"
-                            fit: page._fit("tytul1")
-                            label: "Tytułem (linia 1)"
+                            fit: page._fit(FormField.Tytul1)
+                            label: controller.labelOf(FormField.Tytul1)
                             iconName: "subject"
                             onEdited: (text) => controller.editTytul1(text)
                         }
                         CustomTextField {
                             compact: true
                             id: tytul2Field
-                            errorText: page._error("tytul2")
+                            errorText: page._error(FormField.Tytul2)
                             objectName: "tytul2"
-                            fit: page._fit("tytul2")
-                            label: "Tytułem (linia 2)"
+                            fit: page._fit(FormField.Tytul2)
+                            label: controller.labelOf(FormField.Tytul2)
                             onEdited: (text) => controller.editTytul2(text)
                         }
                         RowLayout {
@@ -435,13 +437,13 @@ Page {
                             spacing: 8
                             Repeater {
                                 model: [
-                                    { value: "oba", label: "Oba odcinki" },
-                                    { value: "gorny", label: "Górny" },
-                                    { value: "dolny", label: "Dolny" }
+                                    { value: Odcinek.Oba, name: "oba", label: "Oba odcinki" },
+                                    { value: Odcinek.Gorny, name: "gorny", label: "Górny" },
+                                    { value: Odcinek.Dolny, name: "dolny", label: "Dolny" }
                                 ]
                                 delegate: StubOption {
                                     required property var modelData
-                                    objectName: "odcinek_" + modelData.value
+                                    objectName: "odcinek_" + modelData.name
                                     text: modelData.label
                                     selected: controller.form.odcinek === modelData.value
                                     onClicked: controller.chooseOdcinek(modelData.value)

@@ -1,8 +1,6 @@
 #include "features/transfer/presentation/preview_presenter.h"
 
 #include "core/pdf/print_font.h"
-#include "core/utils/amount.h"
-#include "core/utils/kwota_slownie.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/print_values.h"
@@ -16,29 +14,27 @@ namespace kwitomat {
 
 namespace {
 
-QString odcinekLabel(const QString& odcinek) {
-    if (odcinek == u"gorny") {
+QString odcinekLabel(Odcinek odcinek) {
+    switch (odcinek) {
+    case Odcinek::Gorny:
         return u"Tylko górny"_s;
-    }
-    if (odcinek == u"dolny") {
+    case Odcinek::Dolny:
         return u"Tylko dolny"_s;
+    case Odcinek::Oba:
+        break;
     }
     return u"Oba odcinki"_s;
 }
 
 } // namespace
 
-QString previewKwotaSlownie(const TransferFormState& form) {
-    return kwotaSlownie(formatAmountWithPoint(form.kwota()));
-}
-
 QList<PreviewRow> previewRows(const TransferFormState& form) {
     QList<PreviewRow> rows{
         {u"Odbiorca"_s, form.odbiorca()},
         {u"Konto"_s, form.konto()},
         {u"Waluta"_s, form.waluta()},
-        {u"Kwota"_s, formatAmountForPrint(form.kwota()) + u' ' + form.waluta()},
-        {u"Słownie"_s, previewKwotaSlownie(form)},
+        {u"Kwota"_s, form.amount().printed() + u' ' + form.waluta()},
+        {u"Słownie"_s, form.amount().words()},
         {u"Tytułem"_s, form.tytul1()},
         {u"Odcinek"_s, odcinekLabel(form.odcinek())},
     };
@@ -52,12 +48,13 @@ QList<PreviewRow> previewRows(const TransferFormState& form) {
 
 PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings) {
     // The card's rows and the printed rows they show.
-    static const std::pair<QString, QString> shown[] = {
-        {u"odbiorca"_s, u"Odbiorca"_s}, {u"konto"_s, u"Konto"_s},     {u"waluta"_s, u"Waluta"_s},
-        {u"kwota"_s, u"Kwota"_s},       {u"slownie"_s, u"Słownie"_s}, {u"tytul1"_s, u"Tytułem"_s},
+    static const std::pair<FormField, QString> shown[] = {
+        {FormField::Odbiorca, u"Odbiorca"_s}, {FormField::Konto, u"Konto"_s},
+        {FormField::Waluta, u"Waluta"_s},     {FormField::Kwota, u"Kwota"_s},
+        {FormField::Slownie, u"Słownie"_s},   {FormField::Tytul1, u"Tytułem"_s},
     };
     PreviewPrintNotes notes;
-    const PrintJob job = buildPrintJob(form, settings, previewKwotaSlownie(form));
+    const PrintJob job = buildPrintJob(form, settings);
     for (const RowLength& length : rowLengths(job)) {
         if (length.fit == LengthFit::Fits) {
             continue;
@@ -75,17 +72,18 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
     }
     // A transfer reloaded from the history reaches the preview without the form's checks; what
     // the print font lacks is said here as the form says it.
-    const std::pair<QString, QString> printed[] = {
-        {u"Odbiorca (linia 1)"_s, job.odbiorca},
-        {u"Odbiorca (linia 2)"_s, job.odbiorcaCd},
-        {u"Tytułem (linia 1)"_s, job.tytul1},
-        {u"Tytułem (linia 2)"_s, job.tytul2},
-        {u"Nazwa zleceniodawcy"_s, job.nazwa},
-        {u"Adres zleceniodawcy"_s, job.adres},
-        {u"Nr konta zleceniodawcy"_s, job.kontoZleceniodawcy},
+    const std::pair<FormField, const QString&> printed[] = {
+        {FormField::Odbiorca, job.odbiorca},
+        {FormField::OdbiorcaCd, job.odbiorcaCd},
+        {FormField::Tytul1, job.tytul1},
+        {FormField::Tytul2, job.tytul2},
+        {FormField::Nazwa, job.nazwa},
+        {FormField::Adres, job.adres},
+        {FormField::KontoZleceniodawcy, job.kontoZleceniodawcy},
     };
-    for (const auto& [label, text] : printed) {
-        if (const QString message = missingGlyphsMessage(label, text); !message.isEmpty()) {
+    for (const auto& [field, text] : printed) {
+        if (const QString message = missingGlyphsMessage(fieldLabel(field), text);
+            !message.isEmpty()) {
             notes.others.append(message);
         }
     }
@@ -97,10 +95,7 @@ PreviewPresenter::PreviewPresenter(QObject* parent)
       m_page(
           // The page as the printer gets it ("Strona do druku"): the text alone when the print
           // switch says so; "Generuj PDF" saves the whole form either way.
-          [this] {
-              return buildPrinterJob(m_form, currentSettings(), previewKwotaSlownie(m_form));
-          },
-          {}) {
+          [this] { return buildPrinterJob(m_form, currentSettings()); }, {}) {
     // Whatever changes the rows may change the page; an unchanged job is not made again.
     connect(this, &PreviewPresenter::rowsChanged, &m_page, &PageDocumentSource::refresh);
 }
@@ -191,7 +186,7 @@ QString PreviewPresenter::printCaption() const {
 
 PaymentQr PreviewPresenter::paymentCode() const {
     // Built from the same print job as the document, so screen and paper carry one code.
-    return paymentQr(buildPrintJob(m_form, currentSettings(), {}));
+    return paymentQr(buildPrintJob(m_form, currentSettings()));
 }
 
 QString PreviewPresenter::qrPrintNote() const {
@@ -213,7 +208,7 @@ void PreviewPresenter::generatePdf() {
         return;
     }
     // The values the page shows right now, so the document is what the user saw.
-    m_pipeline->generate(this, m_form, currentSettings(), previewKwotaSlownie(m_form));
+    m_pipeline->generate(this, m_form, currentSettings());
 }
 
 void PreviewPresenter::printPdf() {
@@ -221,8 +216,7 @@ void PreviewPresenter::printPdf() {
         return;
     }
     m_printing = true;
-    m_pipeline->print(this, m_form, currentSettings(), previewKwotaSlownie(m_form),
-                      m_printOptions->request());
+    m_pipeline->print(this, m_form, currentSettings(), m_printOptions->request());
 }
 
 void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
@@ -230,10 +224,8 @@ void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
     if (m_generating || !m_open || m_pipeline.isNull() || slips.isEmpty()) {
         return;
     }
-    // Every slip has the shown amount, so every slip has its words.
-    m_pipeline->generateBooklet(this, slips,
-                                !m_settings.isNull() ? m_settings->state() : QVariantMap{},
-                                previewKwotaSlownie(m_form), pattern);
+    m_pipeline->generateBooklet(
+        this, slips, !m_settings.isNull() ? m_settings->state() : QVariantMap{}, pattern);
 }
 
 void PreviewPresenter::close() {

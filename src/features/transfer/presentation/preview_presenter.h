@@ -26,11 +26,9 @@ struct PreviewRow {
     bool operator==(const PreviewRow&) const = default;
 };
 
-// The seven rows the preview shows for a transfer. The amount and its words come from the same
-// rounded value that is printed.
+// The seven rows the preview shows for a transfer. The amount and its words come from the
+// amount the form state read, as the document prints them.
 QList<PreviewRow> previewRows(const TransferFormState& form);
-// The words for the amount as the preview shows and the document prints it.
-QString previewKwotaSlownie(const TransferFormState& form);
 
 // Rows of the document whose value does not simply fit its cells (the rule of rowLengths, the
 // same sentences the form shows): a note for each row the card shows, by the card's label, and

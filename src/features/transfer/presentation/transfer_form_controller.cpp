@@ -6,6 +6,7 @@
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/transfer_validation.h"
 
+#include <QMetaEnum>
 #include <QSet>
 #include <algorithm>
 
@@ -13,9 +14,24 @@ namespace kwitomat {
 
 using namespace Qt::Literals::StringLiterals;
 
-const QStringList TransferFormController::kFieldOrder = {
-    u"senderNazwa"_s, u"senderAdres"_s, u"senderKonto"_s, u"odbiorca"_s, u"odbiorcaCd"_s,
-    u"konto"_s,       u"waluta"_s,      u"kwota"_s,       u"tytul1"_s,   u"tytul2"_s};
+namespace {
+
+// A list with a place for every field, so that QML reads it by FormField.
+template <typename T> QVariantList byFieldIndex(const QMap<FormField, T>& values) {
+    QVariantList list(QMetaEnum::fromType<FormField>().keyCount());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        list[qsizetype(it.key())] = QVariant::fromValue(it.value());
+    }
+    return list;
+}
+
+} // namespace
+
+const QList<FormField> TransferFormController::kFieldOrder = {
+    FormField::Nazwa,    FormField::Adres,      FormField::KontoZleceniodawcy,
+    FormField::Odbiorca, FormField::OdbiorcaCd, FormField::Konto,
+    FormField::Waluta,   FormField::Kwota,      FormField::Tytul1,
+    FormField::Tytul2};
 
 TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {
     m_retryTimer.setSingleShot(true);
@@ -102,28 +118,28 @@ TransferFormState TransferFormController::form() const {
     return !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
 }
 
-QVariantMap TransferFormController::lengths() const {
+QMap<FormField, QVariantMap> TransferFormController::lengths() const {
     // The payer's data as typed, which may not be stored yet, over the stored settings.
     QVariantMap settings = !m_settings.isNull() ? m_settings->state() : QVariantMap{};
     settings.insert(settings::kNazwa, m_local.nazwa);
     settings.insert(settings::kAdres, m_local.adres);
     settings.insert(settings::kKontoZleceniodawcy, m_local.konto);
     settings.insert(settings::kWplataGotowkowa, m_local.gotowka);
-    static const QMap<QString, QString> payerFields{{u"nazwa"_s, u"senderNazwa"_s},
-                                                    {u"adres"_s, u"senderAdres"_s},
-                                                    {u"kontoZleceniodawcy"_s, u"senderKonto"_s}};
-    QVariantMap shown;
+    QMap<FormField, QVariantMap> shown;
     for (const RowLength& row : rowLengths(form(), settings)) {
         if (row.fit == LengthFit::Fits && row.counter.text.isEmpty()) {
             continue;
         }
         static const QString levels[] = {QString(), u"squeezed"_s, u"smaller"_s, u"tooLong"_s};
-        shown.insert(payerFields.value(row.field, row.field),
-                     QVariantMap{{u"counter"_s, row.counter.text},
-                                 {u"note"_s, row.note},
-                                 {u"level"_s, levels[static_cast<int>(row.fit)]}});
+        shown.insert(row.field, QVariantMap{{u"counter"_s, row.counter.text},
+                                            {u"note"_s, row.note},
+                                            {u"level"_s, levels[static_cast<int>(row.fit)]}});
     }
     return shown;
+}
+
+QVariantList TransferFormController::lengthsForQml() const {
+    return byFieldIndex(lengths());
 }
 
 QStringList TransferFormController::payeeAliases() const {
@@ -183,7 +199,7 @@ void TransferFormController::editTytul2(const QString& text) {
         m_transfer->updateTytul2(text);
     }
 }
-void TransferFormController::chooseOdcinek(const QString& value) {
+void TransferFormController::chooseOdcinek(Odcinek value) {
     if (!m_transfer.isNull()) {
         m_transfer->updateOdcinek(value);
     }
@@ -308,8 +324,9 @@ void TransferFormController::validateAndProceed() {
         }
         emit fieldErrorsChanged();
         // The payer's account field is hidden while paying in cash: nothing there to focus.
-        const auto first = std::ranges::find_if(kFieldOrder, [this](const QString& field) {
-            return m_fieldErrors.contains(field) && (field != u"senderKonto"_s || !m_local.gotowka);
+        const auto first = std::ranges::find_if(kFieldOrder, [this](FormField field) {
+            return m_fieldErrors.contains(field) &&
+                   (field != FormField::KontoZleceniodawcy || !m_local.gotowka);
         });
         if (first != kFieldOrder.end()) {
             emit checkFailed(*first);
@@ -330,10 +347,7 @@ QList<FieldMessage> TransferFormController::failingFields() const {
     if (!m_transfer.isNull()) {
         failing = checkTransfer(m_transfer->state(), m_repository);
     }
-    for (FieldMessage check : checkPayerTexts(m_local.nazwa, m_local.adres, m_local.konto)) {
-        check.field = u"sender"_s + check.field.front().toUpper() + check.field.mid(1);
-        failing.append(std::move(check));
-    }
+    failing.append(checkPayerTexts(m_local.nazwa, m_local.adres, m_local.konto));
     return failing;
 }
 
@@ -341,7 +355,7 @@ void TransferFormController::dropPassedFieldErrors() {
     if (m_fieldErrors.isEmpty()) {
         return;
     }
-    QSet<QString> stillFailing;
+    QSet<FormField> stillFailing;
     for (const FieldMessage& check : failingFields()) {
         stillFailing.insert(check.field);
     }
@@ -352,10 +366,10 @@ void TransferFormController::dropPassedFieldErrors() {
     }
 }
 
-QVariantMap TransferFormController::fieldErrors() const {
-    QVariantMap errors;
-    for (auto it = m_fieldErrors.cbegin(); it != m_fieldErrors.cend(); ++it) {
-        errors.insert(it.key(), it.value());
+QStringList TransferFormController::fieldErrorsForQml() const {
+    QStringList errors;
+    for (const QVariant& error : byFieldIndex(m_fieldErrors)) {
+        errors << error.toString();
     }
     return errors;
 }

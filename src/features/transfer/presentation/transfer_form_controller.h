@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
@@ -44,11 +45,11 @@ class TransferFormController : public QObject {
     // The transfer record the fields show.
     Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
     // How each field's printed value meets its row (rowLengths, the rule the preview and the
-    // page share), by field name (the seven transfer fields and senderNazwa, senderAdres,
-    // senderKonto): "counter" (cells used of the row's cells, "31/27", near or past the end),
-    // "note" (the sentence when it does not simply fit) and "level" ("" fits, "squeezed",
-    // "smaller", "tooLong"). Fields that fit clear of their row's end are absent.
-    Q_PROPERTY(QVariantMap lengths READ lengths NOTIFY lengthsChanged)
+    // page share), indexed by FormField: "counter" (cells used of the row's cells, "31/27",
+    // near or past the end), "note" (the sentence when it does not simply fit) and "level" (""
+    // fits, "squeezed", "smaller", "tooLong"). Fields that fit clear of their row's end have
+    // nothing (undefined).
+    Q_PROPERTY(QVariantList lengths READ lengthsForQml NOTIFY lengthsChanged)
     Q_PROPERTY(QString senderNazwa READ senderNazwa NOTIFY senderChanged)
     Q_PROPERTY(QString senderAdres READ senderAdres NOTIFY senderChanged)
     Q_PROPERTY(QString senderKonto READ senderKonto NOTIFY senderChanged)
@@ -58,9 +59,10 @@ class TransferFormController : public QObject {
     Q_PROPERTY(kwitomat::HistoryListModel* recentHistory READ recentHistory CONSTANT)
     // The calibration sliders with their stored values.
     Q_PROPERTY(kwitomat::CalibrationModel* calibration READ calibration CONSTANT)
-    // The message under each field that failed the last check, by field name (see kFieldOrder);
-    // an error goes as soon as its field is edited into passing, and all go with clearAll.
-    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+    // The message under each field that failed the last check, indexed by FormField (an empty
+    // text for the others); an error goes as soon as its field is edited into passing, and all
+    // go with clearAll.
+    Q_PROPERTY(QStringList fieldErrors READ fieldErrorsForQml NOTIFY fieldErrorsChanged)
 
 public:
     static constexpr int kRecentHistoryCount = 5;
@@ -71,8 +73,8 @@ public:
     // After a failed payer save, edits wait this long before the store is tried again.
     static constexpr int kSaveRetryMs = 2000;
 
-    // The page's fields from top to bottom, by the names fieldErrors and checkFailed use.
-    static const QStringList kFieldOrder;
+    // The page's fields from top to bottom.
+    static const QList<FormField> kFieldOrder;
 
     explicit TransferFormController(QObject* parent = nullptr);
     TransferFormController(TransferNotifier* transfer, SettingsNotifier* settings,
@@ -89,7 +91,9 @@ public:
     void setHistoryList(HistoryListNotifier* list);
 
     [[nodiscard]] TransferFormState form() const;
-    [[nodiscard]] QVariantMap lengths() const;
+    // The fields whose printed value comes near or past the end of its row, and how.
+    [[nodiscard]] QMap<FormField, QVariantMap> lengths() const;
+    [[nodiscard]] QVariantList lengthsForQml() const;
     [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
     [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
     [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
@@ -97,7 +101,8 @@ public:
     [[nodiscard]] QStringList payeeAliases() const;
     [[nodiscard]] HistoryListModel* recentHistory() { return &m_recent; }
     [[nodiscard]] CalibrationModel* calibration() { return &m_calibration; }
-    [[nodiscard]] QVariantMap fieldErrors() const;
+    [[nodiscard]] const QMap<FormField, QString>& fieldErrors() const { return m_fieldErrors; }
+    [[nodiscard]] QStringList fieldErrorsForQml() const;
 
     // Edits of the transfer fields, each with the field's whole new text.
     Q_INVOKABLE void editOdbiorca(const QString& text);
@@ -110,7 +115,11 @@ public:
     Q_INVOKABLE void editKwota(const QString& text);
     Q_INVOKABLE void editTytul1(const QString& text);
     Q_INVOKABLE void editTytul2(const QString& text);
-    Q_INVOKABLE void chooseOdcinek(const QString& value);
+    Q_INVOKABLE void chooseOdcinek(kwitomat::stubs::Odcinek value);
+    // A transfer field's caption on the page: the name its messages and notes use (fieldLabel).
+    Q_INVOKABLE QString labelOf(kwitomat::fields::FormField field) const {
+        return fieldLabel(field);
+    }
 
     // Edits of the payer's data; each stores the four payer keys at once.
     Q_INVOKABLE void editSenderNazwa(const QString& text);
@@ -141,7 +150,7 @@ signals:
     void previewRequested();
     // A check failed; `firstField` is the top-most failing field the user can see, to be
     // focused and scrolled to before the notification appears.
-    void checkFailed(const QString& firstField);
+    void checkFailed(kwitomat::fields::FormField firstField);
     void fieldErrorsChanged();
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
@@ -182,7 +191,7 @@ private:
     bool m_retryQueued = false;
     bool m_saveFailureShown = false;
     QTimer m_retryTimer;
-    QMap<QString, QString> m_fieldErrors;
+    QMap<FormField, QString> m_fieldErrors;
 };
 
 } // namespace kwitomat

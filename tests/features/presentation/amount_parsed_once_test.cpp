@@ -1,0 +1,92 @@
+#include "features/pipeline_fixture.h"
+#include "features/settings/data/settings_repository.h"
+#include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
+#include "support/amount_parses.h"
+#include "support/qt_printers.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace kwitomat;
+using namespace kwitomat::testing;
+using namespace Qt::Literals::StringLiterals;
+using kwitomat::amount_testing::parseCount;
+
+namespace {
+
+// The form page and an open preview, wired to one transfer as the window wires them.
+class AmountParsedOnce : public PipelineTest {
+protected:
+    AmountParsedOnce() {
+        settings.load();
+        controller =
+            std::make_unique<TransferFormController>(&transfer, &settings, nullptr, nullptr);
+        presenter.setTransferForm(&transfer);
+        presenter.setSettings(&settings);
+        presenter.setPipeline(&pipeline);
+        transfer.updateOdbiorca(u"Jan Kowalski"_s);
+        transfer.updateKonto(u"61109010140000071219812874"_s);
+        transfer.updateTytul1(u"Czynsz"_s);
+        pageSettled();
+    }
+
+    void pageSettled() {
+        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
+        while (presenter.page()->isBusy() && made.wait(10000)) {
+        }
+        ASSERT_FALSE(presenter.page()->isBusy());
+    }
+
+    // Everything the form and the preview show of the transfer, and the saved document.
+    void readEverything() {
+        (void)controller->lengthsForQml();
+        controller->validateAndProceed();
+        (void)controller->fieldErrorsForQml();
+        (void)presenter.rowsForQml();
+        (void)presenter.otherPrintNotes();
+        (void)presenter.qrPayload();
+        (void)presenter.qrReason();
+        (void)presenter.qrLines();
+        (void)presenter.qrShortenings();
+        (void)presenter.qrPrintNote();
+        pageSettled();
+        QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
+        presenter.generatePdf();
+        ASSERT_TRUE(finished.wait(10000));
+    }
+
+    TransferNotifier transfer;
+    SettingsRepository store{tmp.filePath(u"settings.sqlite"_s)};
+    SettingsNotifier settings{store};
+    std::unique_ptr<TransferFormController> controller;
+    PreviewPresenter presenter;
+};
+
+TEST_F(AmountParsedOnce, AnEditOfTheAmountReadsItOnceForTheFormThePreviewAndTheDocument) {
+    const std::uint64_t before = parseCount();
+    transfer.updateKwota(u"1234,565"_s);
+    readEverything();
+    EXPECT_EQ(parseCount() - before, 1U);
+
+    // What was read once is what every reader shows: the rounded grosze, their words, the code.
+    EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s), u"1234,57 PLN"_s);
+    EXPECT_EQ(presenter.rowsForQml().at(4).toMap().value(u"value"_s),
+              u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt siedem groszy"_s);
+    EXPECT_EQ(presenter.qrPayload(),
+              u"|PL|61109010140000071219812874|123457|Jan Kowalski|Czynsz|||"_s);
+    EXPECT_TRUE(handOff.calls.value(0).bytes.contains(
+        "|1234,57|tysiąc dwieście trzydzieści cztery złote pięćdziesiąt siedem groszy|"));
+}
+
+TEST_F(AmountParsedOnce, AnEditOfAnotherFieldDoesNotReadTheAmountAgain) {
+    transfer.updateKwota(u"21,5"_s);
+    const std::uint64_t before = parseCount();
+    transfer.updateTytul2(u"luty"_s);
+    readEverything();
+    EXPECT_EQ(parseCount() - before, 0U);
+}
+
+} // namespace
