@@ -405,6 +405,32 @@ TEST_F(PayeeStore, TheFirstLoadRunsOnAWorkerAndPublishesOnArrival) {
     EXPECT_TRUE(damaged.state().isEmpty());
 }
 
+// Books written before payees had a tax number hold none: they load and are written back byte
+// for byte (TheFileIsCompactUtf8InBookOrder); a payee with one keeps it through the file.
+TEST_F(PayeeStore, ATaxNumberGoesAfterTheTitleAndComesBack) {
+    PayeeModel gaz{u"GAZ"_s, u"PGNiG"_s, {}, u"61109010140000071219812874"_s, {}, u"Gaz"_s, {}};
+    gaz.nip = u"5260250274"_s;
+    repo.save(gaz);
+    repo.save({u"WODA"_s, u"Wodociągi"_s, {}, {}, {}, {}, {}});
+    EXPECT_EQ(readBytes(bookPath()),
+              u"{\"GAZ\":{\"odbiorca\":\"PGNiG\",\"odbiorcaCd\":\"\",\"konto\":"
+              "\"61109010140000071219812874\",\"kwota\":\"\",\"tytul\":\"Gaz\",\"tytulCd\":\"\","
+              "\"nip\":\"5260250274\"},"
+              "\"WODA\":{\"odbiorca\":\"Wodociągi\",\"odbiorcaCd\":\"\",\"konto\":\"\","
+              "\"kwota\":\"\",\"tytul\":\"\",\"tytulCd\":\"\"}}"_s.toUtf8());
+    PayeeRepository reread{[this] { return documentsDir(); }};
+    EXPECT_EQ(reread.loadAll(), (Book{gaz, {u"WODA"_s, u"Wodociągi"_s, {}, {}, {}, {}, {}}}));
+
+    // Written by hand or another program: null is no number, anything but a text is refused.
+    writeBytes(bookPath(), R"({"A":{"nip":null},"B":{"nip":"5260250274"}})");
+    const Book book = PayeeRepository([this] { return documentsDir(); }).loadAll();
+    ASSERT_EQ(book.size(), 2);
+    EXPECT_EQ(book.at(0).nip, QString());
+    EXPECT_EQ(book.at(1).nip, u"5260250274"_s);
+    EXPECT_THROW(PayeeModel::fromJson(u"a"_s, nlohmann::json::parse(R"({"nip":5260250274})")),
+                 Error);
+}
+
 TEST(PayeeJson, ToJsonWritesSixTextsInFixedOrder) {
     const PayeeModel payee{u"A"_s, u"o"_s, u"oc"_s, u" 1 2\n3 "_s, u"k"_s, u"t"_s, u"tc"_s};
     EXPECT_EQ(

@@ -143,6 +143,38 @@ TEST_F(PayeeExchange, APlanShowsNewReplacedAndUnchangedPayeesBeforeAnythingChang
     EXPECT_EQ(notes.first().text, u"Zaimportowano odbiorców — nowi: 1, zastąpieni: 1"_s);
 }
 
+// Files exported before the tax number existed have no such column (the export above is one
+// of them); a book where a payee has one gets the column and imports back whole.
+TEST_F(PayeeExchange, TheTaxNumberColumnComesWithTheFirstPayeeThatHasOne) {
+    PayeeModel gaz{u"GAZ"_s, u"PGNiG"_s, {}, kKonto, {}, u"Gaz"_s, {}};
+    gaz.nip = u"5260250274"_s;
+    notifier.save(gaz);
+    ASSERT_TRUE(controller.exportTo(QUrl::fromLocalFile(path(u"eksport.csv"_s))));
+    const QByteArray exported = readBytes(path(u"eksport.csv"_s));
+    EXPECT_TRUE(exported.startsWith("\xEF\xBB\xBF"
+                                    "alias;odbiorca;odbiorcaCd;konto;kwota;tytul;tytulCd;nip\r\n"));
+    EXPECT_TRUE(
+        exported.endsWith("GAZ;PGNiG;;6110 9010 1400 0007 1219 8128 74;;Gaz;;5260250274\r\n"));
+
+    QDir().mkpath(path(u"pusty"_s));
+    PayeeRepository emptyRepo{[this] { return path(u"pusty"_s); }};
+    PayeeNotifier emptyBook{emptyRepo};
+    emptyBook.loadAll();
+    controller.setPayeeNotifier(&emptyBook);
+    controller.prepareImport(QUrl::fromLocalFile(path(u"eksport.csv"_s)));
+    ASSERT_TRUE(controller.confirmImport()) << controller.problems().join(u'\n').toStdString();
+    EXPECT_EQ(emptyBook.state(), Book({kBook.at(0), kBook.at(1), gaz}));
+
+    // As a bill or a person writes it, it is stored as its ten digits; a wrong one is named.
+    controller.setPayeeNotifier(&notifier);
+    plan("alias;nip\nFIRMA;PL 526-025-02-74\nZLY;5260250275\n");
+    EXPECT_EQ(controller.problems(),
+              QStringList{u"wiersz 3: Nieprawidłowy NIP (10 cyfr z poprawną cyfrą kontrolną)"_s});
+    plan("alias;nip\nFIRMA;PL 526-025-02-74\n");
+    ASSERT_TRUE(controller.confirmImport());
+    EXPECT_EQ(notifier.state().constLast().nip, u"5260250274"_s);
+}
+
 TEST_F(PayeeExchange, BadRowsAreAllNamedByLineAndNothingIsImported) {
     plan(QByteArray("alias;odbiorca;konto\n"
                     "DOBRY;ok;\n"

@@ -20,7 +20,7 @@ void PrintTo(const PayeeModel& p, std::ostream* os);
 void PrintTo(const PayeeModel& p, std::ostream* os) {
     *os << '{';
     for (const QString* f :
-         {&p.alias, &p.odbiorca, &p.odbiorcaCd, &p.konto, &p.kwota, &p.tytul, &p.tytulCd}) {
+         {&p.alias, &p.odbiorca, &p.odbiorcaCd, &p.konto, &p.kwota, &p.tytul, &p.tytulCd, &p.nip}) {
         *os << '"' << f->toStdString() << "\" ";
     }
     *os << '}';
@@ -175,6 +175,34 @@ TEST_F(PayeeSheet, FailedChecksShowBothMessagesStoreNothingAndKeepTheSheetOpen) 
     EXPECT_EQ(sheet.kontoError(), u""_s);
     EXPECT_EQ(aliases(), QStringList{u"GAZ"_s});
     EXPECT_EQ(notifier.state().at(0).konto, u""_s) << "an empty account is accepted";
+}
+
+// The tax number is optional; a given one must pass its check digit and is stored as ten digits,
+// however the bill wrote it. Editing shows what is stored.
+TEST_F(PayeeSheet, ATaxNumberIsCheckedOnSaveAndStoredAsItsDigits) {
+    const QString badNip = u"Nieprawidłowy NIP (10 cyfr z poprawną cyfrą kontrolną)"_s;
+    for (const QString& wrong : {u"5260250275"_s, u"526025027"_s, u"NIP 5260250274"_s}) {
+        SCOPED_TRACE(wrong.toStdString());
+        sheet.setPayee({});
+        sheet.setAlias(u"gaz"_s);
+        sheet.setNip(wrong);
+        EXPECT_FALSE(sheet.save());
+        EXPECT_EQ(sheet.nipError(), badNip);
+        EXPECT_EQ(sheet.aliasError(), u""_s);
+        EXPECT_TRUE(notifier.state().isEmpty());
+    }
+    sheet.setNip(u"PL 526-025-02-74"_s);
+    EXPECT_TRUE(sheet.save());
+    EXPECT_EQ(sheet.nipError(), u""_s);
+    ASSERT_EQ(notifier.state().size(), 1);
+    EXPECT_EQ(notifier.state().at(0).nip, u"5260250274"_s);
+
+    PayeeFormController edit{&notifier};
+    edit.setPayee(notifier.state().at(0).toVariantMap());
+    EXPECT_EQ(edit.nip(), u"5260250274"_s);
+    edit.setNip(u" "_s);
+    EXPECT_TRUE(edit.save());
+    EXPECT_EQ(notifier.state().at(0).nip, u""_s) << "a number can be taken away again";
 }
 
 // Every field pasted far beyond a row's cells is named in one notification; nothing is stored,

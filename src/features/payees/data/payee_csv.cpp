@@ -4,6 +4,7 @@
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,26 +15,32 @@ namespace {
 
 using Member = QString PayeeModel::*;
 
-constexpr std::array<Member, 7> kMembers{
+// The tax number came last, after files without it were written: they still read.
+constexpr std::array<Member, 8> kMembers{
     &PayeeModel::alias, &PayeeModel::odbiorca, &PayeeModel::odbiorcaCd, &PayeeModel::konto,
-    &PayeeModel::kwota, &PayeeModel::tytul,    &PayeeModel::tytulCd,
+    &PayeeModel::kwota, &PayeeModel::tytul,    &PayeeModel::tytulCd,    &PayeeModel::nip,
 };
 
 } // namespace
 
 QStringList columns() {
     return {u"alias"_s, u"odbiorca"_s, u"odbiorcaCd"_s, u"konto"_s,
-            u"kwota"_s, u"tytul"_s,    u"tytulCd"_s};
+            u"kwota"_s, u"tytul"_s,    u"tytulCd"_s,    u"nip"_s};
 }
 
 QByteArray write(const QList<PayeeModel>& book) {
+    // A book without tax numbers is written as before the column existed, for the programs
+    // that read those files.
+    const bool withNip =
+        std::ranges::any_of(book, [](const PayeeModel& payee) { return !payee.nip.isEmpty(); });
+    const qsizetype count = withNip ? qsizetype(kMembers.size()) : qsizetype(kMembers.size()) - 1;
     QList<QStringList> rows;
     rows.reserve(book.size() + 1);
-    rows.append(columns());
+    rows.append(columns().first(count));
     for (const PayeeModel& payee : book) {
         QStringList row;
-        for (const Member member : kMembers) {
-            row.append(payee.*member);
+        for (qsizetype k = 0; k < count; ++k) {
+            row.append(payee.*kMembers.at(std::size_t(k)));
         }
         // Grouped digits stay text in a spreadsheet; 26 bare digits would turn into a rounded
         // number. Reading the file back removes the spaces again.

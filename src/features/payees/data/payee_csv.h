@@ -13,9 +13,10 @@
 // spreadsheet programs open as they are, Polish letters and all.
 namespace kwitomat::payee_csv {
 
-// The columns as written, in this order: the alias, then the six members of the book file.
+// The columns as written, in this order: the alias, then the seven members of the book file.
 QStringList columns();
 
+// The tax-number column only when a payee has one.
 QByteArray write(const QList<PayeeModel>& book);
 
 // One payee as found in the file, with the file line it starts on, for messages.

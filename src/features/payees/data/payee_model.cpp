@@ -60,6 +60,7 @@ template <typename Json> PayeeModel read(const QString& name, const Json& value)
     std::tie(payee.tytul, payee.tytulCd) = twoLines(value, "tytul", "tytulCd");
     payee.konto = textOrNull(value, "konto", payee.alias);
     payee.kwota = textOrNull(value, "kwota", payee.alias);
+    payee.nip = textOrNull(value, "nip", payee.alias);
     return payee;
 }
 
@@ -73,6 +74,9 @@ nlohmann::ordered_json PayeeModel::toJson() const {
     json["kwota"] = toStd(kwota);
     json["tytul"] = toStd(tytul);
     json["tytulCd"] = toStd(tytulCd);
+    if (!nip.isEmpty()) {
+        json["nip"] = toStd(nip);
+    }
     return json;
 }
 
@@ -85,9 +89,15 @@ PayeeModel PayeeModel::fromJson(const QString& name, const nlohmann::ordered_jso
 }
 
 QVariantMap PayeeModel::toVariantMap() const {
-    return {{u"alias"_s, alias},    {u"odbiorca"_s, odbiorca}, {u"odbiorcaCd"_s, odbiorcaCd},
-            {u"konto"_s, konto},    {u"kwota"_s, kwota},       {u"tytul"_s, tytul},
-            {u"tytulCd"_s, tytulCd}};
+    QVariantMap map{{u"alias"_s, alias},           {u"odbiorca"_s, odbiorca},
+                    {u"odbiorcaCd"_s, odbiorcaCd}, {u"konto"_s, konto},
+                    {u"kwota"_s, kwota},           {u"tytul"_s, tytul},
+                    {u"tytulCd"_s, tytulCd}};
+    // Like the file, the map names the tax number only when there is one.
+    if (!nip.isEmpty()) {
+        map.insert(u"nip"_s, nip);
+    }
+    return map;
 }
 
 } // namespace kwitomat

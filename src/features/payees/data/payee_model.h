@@ -15,9 +15,13 @@ struct PayeeModel {
     QString kwota;
     QString tytul;
     QString tytulCd;
+    // The payee's tax number, optional; written only when there is one, so a book without any
+    // stays byte for byte what older versions wrote and read.
+    QString nip;
 
     // The member value written to the book file: six texts in fixed order, "konto" without
-    // any whitespace. The alias is the member's name, not part of the value.
+    // any whitespace, then "nip" when the payee has one. The alias is the member's name, not
+    // part of the value.
     [[nodiscard]] nlohmann::ordered_json toJson() const;
     // Reads a member of any shape (older files split names and titles by line feed).
     // Throws kwitomat::Error when "konto" or "kwota" holds neither a text nor null.

@@ -101,6 +101,11 @@ Drawer {
             value: payeeColumn.lines(payeeColumn.payee.tytul || "",
                                      payeeColumn.payee.tytulCd || "")
         }
+        PayeeValue {
+            visible: (payeeColumn.payee.nip || "") !== ""
+            label: "NIP"
+            value: payeeColumn.payee.nip || ""
+        }
     }
 
     // Asked before a new payee (or one renamed) takes the alias of another: "Anuluj" goes back
@@ -311,6 +316,16 @@ Drawer {
                         label: "Tytułem (linia 2)"
                         text: form.tytulCd
                         onEdited: text => form.tytulCd = text
+                    }
+                    CustomTextField {
+                        objectName: "nipField"
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        label: "NIP odbiorcy (opcjonalnie)"
+                        keyboard: "number"
+                        text: form.nip
+                        errorText: form.nipError
+                        onEdited: text => form.nip = text
                     }
 
                     AppButton {

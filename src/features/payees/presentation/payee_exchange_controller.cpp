@@ -27,7 +27,8 @@ QString localPath(const QUrl& file) {
 QString describe(const PayeeModel& payee) {
     QStringList parts;
     for (const QString& part :
-         {payee.odbiorca, payee.odbiorcaCd, payee.konto, payee.kwota, payee.tytul, payee.tytulCd}) {
+         {payee.odbiorca, payee.odbiorcaCd, payee.konto, payee.kwota, payee.tytul, payee.tytulCd,
+          payee.nip.isEmpty() ? QString() : u"NIP "_s + payee.nip}) {
         if (!part.isEmpty()) {
             parts.append(part);
         }

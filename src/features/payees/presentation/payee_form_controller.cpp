@@ -1,5 +1,6 @@
 #include "features/payees/presentation/payee_form_controller.h"
 
+#include "core/invoice/nip.h"
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/text_limit.h"
@@ -26,6 +27,13 @@ QString PayeeFormController::kontoMessage(const QString& konto) {
     return u"Nieprawidłowy numer konta"_s;
 }
 
+QString PayeeFormController::nipMessage(const QString& nip) {
+    if (nip.trimmed().isEmpty() || isValidNip(nip)) {
+        return {};
+    }
+    return u"Nieprawidłowy NIP (10 cyfr z poprawną cyfrą kontrolną)"_s;
+}
+
 PayeeModel PayeeFormController::buildPayee(const PayeeModel& typed) {
     return PayeeModel{
         .alias = typed.alias.trimmed().toUpper(),
@@ -35,6 +43,7 @@ PayeeModel PayeeFormController::buildPayee(const PayeeModel& typed) {
         .kwota = typed.kwota.trimmed(),
         .tytul = typed.tytul.trimmed(),
         .tytulCd = typed.tytulCd.trimmed(),
+        .nip = normalizeNip(typed.nip),
     };
 }
 
@@ -59,9 +68,11 @@ void PayeeFormController::setPayee(const QVariantMap& payee) {
         .kwota = text(u"kwota"),
         .tytul = text(u"tytul"),
         .tytulCd = text(u"tytulCd"),
+        .nip = text(u"nip"),
     };
     m_aliasError.clear();
     m_kontoError.clear();
+    m_nipError.clear();
     setPending(std::nullopt);
     emit payeeChanged();
     emit textsChanged();
@@ -148,6 +159,7 @@ QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
         {u"Kwota"_s, texts.kwota},
         {u"Tytułem (linia 1)"_s, texts.tytul},
         {u"Tytułem (linia 2)"_s, texts.tytulCd},
+        {u"NIP"_s, texts.nip},
     };
     for (const auto& [label, text] : fields) {
         if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
@@ -158,15 +170,17 @@ QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
 }
 
 bool PayeeFormController::save() {
-    // Both checks run every time, so both messages can show at once.
+    // Every check runs every time, so all the messages can show at once.
     const QString aliasError = aliasMessage(m_texts.alias);
     const QString kontoError = kontoMessage(m_texts.konto);
-    if (aliasError != m_aliasError || kontoError != m_kontoError) {
+    const QString nipError = nipMessage(m_texts.nip);
+    if (aliasError != m_aliasError || kontoError != m_kontoError || nipError != m_nipError) {
         m_aliasError = aliasError;
         m_kontoError = kontoError;
+        m_nipError = nipError;
         emit errorsChanged();
     }
-    if (!aliasError.isEmpty() || !kontoError.isEmpty()) {
+    if (!aliasError.isEmpty() || !kontoError.isEmpty() || !nipError.isEmpty()) {
         return false;
     }
     const QStringList tooLong = lengthMessages(m_texts);

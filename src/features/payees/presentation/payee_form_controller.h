@@ -40,10 +40,12 @@ class PayeeFormController : public QObject {
     Q_PROPERTY(QString kwota READ kwota WRITE setKwota NOTIFY textsChanged)
     Q_PROPERTY(QString tytul READ tytul WRITE setTytul NOTIFY textsChanged)
     Q_PROPERTY(QString tytulCd READ tytulCd WRITE setTytulCd NOTIFY textsChanged)
+    Q_PROPERTY(QString nip READ nip WRITE setNip NOTIFY textsChanged)
 
-    // The messages under the two checked fields, from the last save; empty when it passed.
+    // The messages under the checked fields, from the last save; empty when it passed.
     Q_PROPERTY(QString aliasError READ aliasError NOTIFY errorsChanged)
     Q_PROPERTY(QString kontoError READ kontoError NOTIFY errorsChanged)
+    Q_PROPERTY(QString nipError READ nipError NOTIFY errorsChanged)
 
     // A save that would write over another payee of the same alias waits for the user: while
     // it does, the question and both payees (maps of their seven texts, as stored) are set.
@@ -61,10 +63,13 @@ public:
     // The field checks, each giving the message to show beneath its field or an empty text.
     static QString aliasMessage(const QString& alias);
     static QString kontoMessage(const QString& konto);
+    // The tax number is optional; a given one must pass its check digit.
+    static QString nipMessage(const QString& nip);
     // One message for each text longer than a field may hold; empty when all fit.
     static QStringList lengthMessages(const PayeeModel& texts);
     // The record as stored: every text trimmed, the alias upper-cased in full Unicode, the
-    // account without any whitespace but otherwise as typed ("pl" stays lower-case).
+    // account without any whitespace but otherwise as typed ("pl" stays lower-case), the tax
+    // number as its ten digits.
     static PayeeModel buildPayee(const PayeeModel& typed);
 
     PayeeNotifier* payeeNotifier() const { return m_notifier; }
@@ -82,6 +87,7 @@ public:
     const QString& kwota() const { return m_texts.kwota; }
     const QString& tytul() const { return m_texts.tytul; }
     const QString& tytulCd() const { return m_texts.tytulCd; }
+    const QString& nip() const { return m_texts.nip; }
     void setAlias(const QString& text) { setText(m_texts.alias, text); }
     void setOdbiorca(const QString& text) { setText(m_texts.odbiorca, text); }
     void setOdbiorcaCd(const QString& text) { setText(m_texts.odbiorcaCd, text); }
@@ -89,16 +95,18 @@ public:
     void setKwota(const QString& text) { setText(m_texts.kwota, text); }
     void setTytul(const QString& text) { setText(m_texts.tytul, text); }
     void setTytulCd(const QString& text) { setText(m_texts.tytulCd, text); }
+    void setNip(const QString& text) { setText(m_texts.nip, text); }
 
     const QString& aliasError() const { return m_aliasError; }
     const QString& kontoError() const { return m_kontoError; }
+    const QString& nipError() const { return m_nipError; }
 
     bool askingToReplace() const { return m_pending.has_value(); }
     QString replaceQuestion() const;
     QVariantMap existingPayee() const;
     QVariantMap replacingPayee() const;
 
-    // Runs both checks; when they pass, stores the record and asks for the sheet to close.
+    // Runs the checks; when they pass, stores the record and asks for the sheet to close.
     // Returns whether the payee was stored. A failed write keeps the sheet open with its texts.
     // A record whose alias belongs to another payee of the book is not stored: the controller
     // asks (askingToReplace) and waits for confirmReplace or cancelReplace.
@@ -130,6 +138,7 @@ private:
     PayeeModel m_texts;
     QString m_aliasError;
     QString m_kontoError;
+    QString m_nipError;
     // While asking: the payee in the book and the record that would replace it.
     std::optional<std::pair<PayeeModel, PayeeModel>> m_pending;
     bool m_replaceConfirmed = false;

@@ -55,7 +55,8 @@ QList<Candidate> readCandidates(const QByteArray& bytes, const QString& fileName
 QStringList payeeMessages(const PayeeModel& payee) {
     QStringList messages = PayeeFormController::lengthMessages(payee);
     for (const QString& m : {PayeeFormController::aliasMessage(payee.alias),
-                             PayeeFormController::kontoMessage(payee.konto)}) {
+                             PayeeFormController::kontoMessage(payee.konto),
+                             PayeeFormController::nipMessage(payee.nip)}) {
         if (!m.isEmpty()) {
             messages.append(m);
         }
