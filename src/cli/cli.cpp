@@ -87,6 +87,7 @@ ze stroną na każdy przelew, w tej samej kolejności.
 Klucze (każdy opcjonalny; brakujący przyjmuje wartość domyślną):
   odbiorca, odbiorcaCd, konto, waluta ("PLN"), kwota, tytul1, tytul2   teksty
   odcinek                       "oba" (domyślnie), "gorny" albo "dolny"
+  nip                           NIP odbiorcy (10 cyfr, opcjonalny): pierwsze pole kodu QR
   nazwa, adres, konto_zleceniodawcy                                    teksty zleceniodawcy
   wplata_gotowkowa              true (domyślnie: kwota słownie) albo false (konto zleceniodawcy)
   shift_x (-2), shift_y (-1), font_size (11), offset_y (3.5), cell_w (5)   kalibracja, liczby

@@ -176,6 +176,10 @@ QByteArray renderJobJson(const FoundTransfer& found) {
     for (const auto& [key, value] : keys) {
         job[key] = value->toStdString();
     }
+    // Only a bill that names the payee's tax number has it; the payment code then carries it.
+    if (!f.nip.isEmpty()) {
+        job["nip"] = f.nip.toStdString();
+    }
     return QByteArray::fromStdString(job.dump(2, ' ', false) + '\n');
 }
 

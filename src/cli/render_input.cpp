@@ -21,8 +21,8 @@ namespace kwitomat::cli {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const char* const kFormKeys[] = {"odbiorca", "odbiorcaCd", "konto",  "waluta",
-                                 "kwota",    "tytul1",     "tytul2", "odcinek"};
+const char* const kFormKeys[] = {"odbiorca", "odbiorcaCd", "konto",   "waluta", "kwota",
+                                 "tytul1",   "tytul2",     "odcinek", "nip"};
 
 bool isKnownKey(const QString& key) {
     return std::ranges::any_of(kFormKeys, [&](const char* k) { return key == QLatin1String(k); }) ||
@@ -39,6 +39,7 @@ RenderInput readObject(const nlohmann::json& doc) {
         {"konto", &input.form.konto},       {"waluta", &input.form.waluta},
         {"kwota", &input.form.kwota},       {"tytul1", &input.form.tytul1},
         {"tytul2", &input.form.tytul2},     {"odcinek", &odcinek},
+        {"nip", &input.form.nip},
     };
     const QString settingsTexts[] = {settings::kNazwa, settings::kAdres,
                                      settings::kKontoZleceniodawcy};

@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"unknown_stub", withKeys(R"("odcinek": "srodek")"),
                    u"kwitomat: klucz \"odcinek\" musi mieć wartość \"oba\", \"gorny\" albo "
                    u"\"dolny\"\n"_s},
+        RejectCase{"nip_check_digit", withKeys(R"("nip": "526-025-02-75")"),
+                   u"Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)"_s},
         // Calibration beyond the sliders put the text off the page or made it invisible.
         RejectCase{"shift_off_the_page", withKeys(R"("shift_x": 2000)"),
                    u"kwitomat: klucz \"shift_x\" musi być liczbą od -10 do 10\n"_s},

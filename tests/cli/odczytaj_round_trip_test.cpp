@@ -23,6 +23,7 @@ struct Expected {
     QString konto;
     QString kwota;
     QString tytul;
+    QString nip; // the first field of the code; empty when the job has none
 };
 
 const QByteArray kBatch = R"([
@@ -30,7 +31,7 @@ const QByteArray kBatch = R"([
    "konto": "PL61 1090 1014 0000 0712 1981 2874", "kwota": "1234,56",
    "tytul1": "Czynsz za grudzień", "tytul2": "lokal 12/4"},
   {"odbiorca": "ZUS", "konto": "60102010260000042270201111", "kwota": "9999,99",
-   "tytul1": "Składka 2026/05 | zaległa"},
+   "tytul1": "Składka 2026/05 | zaległa", "nip": "526-025-02-74"},
   {"odbiorca": "Żółć Gęślą Jaźń", "konto": "56249000050000400012345678", "kwota": "0,01",
    "tytul2": "Opłata roczna"}
 ])";
@@ -38,7 +39,8 @@ const QByteArray kBatch = R"([
 const Expected kPages[] = {
     {u"Spółdzielnia Mieszka"_s, u"61109010140000071219812874"_s, u"1234,56"_s,
      u"Czynsz za grudzień lokal 12/4"_s},
-    {u"ZUS"_s, u"60102010260000042270201111"_s, u"9999,99"_s, u"Składka 2026/05 zaległa"_s},
+    {u"ZUS"_s, u"60102010260000042270201111"_s, u"9999,99"_s, u"Składka 2026/05 zaległa"_s,
+     u"5260250274"_s},
     {u"Żółć Gęślą Jaźń"_s, u"56249000050000400012345678"_s, u"0,01"_s, u"Opłata roczna"_s},
 };
 
@@ -58,6 +60,7 @@ void expectReadsBack(const QString& file, const Expected& page) {
     const QJsonObject job = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(job[u"odbiorca"_s].toString(), page.odbiorca);
     EXPECT_EQ(job[u"konto"_s].toString(), page.konto);
+    EXPECT_EQ(job[u"nip"_s].toString(), page.nip);
     EXPECT_EQ(job[u"kwota"_s].toString(), page.kwota);
     EXPECT_EQ(job[u"waluta"_s].toString(), u"PLN"_s);
     EXPECT_EQ((job[u"tytul1"_s].toString() + u' ' + job[u"tytul2"_s].toString()).trimmed(),

@@ -28,8 +28,10 @@ TEST(CliOdczytaj, PrintsTheJobOfAnInvoiceAndItsNotesApart) {
     const CliRun r = runKwitomat({u"odczytaj"_s, fixture("fa3_partly_paid.xml")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject j = job(r);
-    EXPECT_EQ(j.keys(), (QStringList{u"konto"_s, u"kwota"_s, u"odbiorca"_s, u"odbiorcaCd"_s,
-                                     u"tytul1"_s, u"tytul2"_s, u"waluta"_s}));
+    EXPECT_EQ(j.keys(), (QStringList{u"konto"_s, u"kwota"_s, u"nip"_s, u"odbiorca"_s,
+                                     u"odbiorcaCd"_s, u"tytul1"_s, u"tytul2"_s, u"waluta"_s}));
+    // The seller's tax number goes on into the payment code that render prints.
+    EXPECT_EQ(j[u"nip"_s].toString(), u"5260250274"_s);
     // The seller's name is longer than the 27 cells of its row: it takes the second row too.
     EXPECT_EQ(j[u"odbiorca"_s].toString(), u"Wodociągi Miejskie Sp. z"_s);
     EXPECT_EQ(j[u"odbiorcaCd"_s].toString(), u"o.o."_s);

@@ -43,6 +43,12 @@ TEST(PaymentQr, PayloadOrReasonForEachKindOfTransfer) {
     const Case cases[] = {
         {"ordinary transfer", [](PrintJob&) {},
          u"|PL|61109010140000071219812874|012345|Jan Kowalski|Czynsz|||"_s},
+        {"the payee's tax number goes into the first field as ten digits",
+         [](PrintJob& j) { j.nip = u"PL 526-025-02-74"_s; },
+         u"5260250274|PL|61109010140000071219812874|012345|Jan Kowalski|Czynsz|||"_s},
+        {"a tax number with a wrong check digit is left out",
+         [](PrintJob& j) { j.nip = u"5260250275"_s; },
+         u"|PL|61109010140000071219812874|012345|Jan Kowalski|Czynsz|||"_s},
         {"name of 40 characters over both lines is cut after 20",
          [](PrintJob& j) {
              j.odbiorca = u"PRZEDSIĘBIORSTWO KOMUNALNE"_s;

@@ -75,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"title on line 2 only", {.tytul1 = u" "_s, .tytul2 = u"Czynsz"_s}, {}},
         ValidationCase{
             "no title", {.tytul1 = u" "_s, .tytul2 = u"\t"_s}, {u"Brak tytułu przelewu"_s}},
+        // The payee's tax number is optional; given, it must pass its check digit.
+        ValidationCase{"NIP of spaces", {.nip = u"  "_s}, {}},
+        ValidationCase{"NIP as a bill writes it", {.nip = u"PL 526-025-02-74"_s}, {}},
+        ValidationCase{"NIP with a wrong check digit",
+                       {.nip = u"5260250275"_s},
+                       {u"Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)"_s}},
+        ValidationCase{"NIP of nine digits",
+                       {.nip = u"526025027"_s},
+                       {u"Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)"_s}},
         // Lengths: 200 fits, one more does not, and a long text is reported after the other
         // checks it fails.
         ValidationCase{"title of 200", {.tytul2 = QString(200, u'x')}, {}},
@@ -151,6 +160,7 @@ TEST(FieldValidation, EachMessageNamesTheFieldItIsAbout) {
         {"amount too large", {.kwota = u"1000000000"_s}, {FormField::Kwota}},
         // No title at all is the first line's error: that is where the title starts.
         {"no title", {.tytul1 = u""_s, .tytul2 = u""_s}, {FormField::Tytul1}},
+        {"tax number", {.nip = u"1234567890"_s}, {FormField::Nip}},
         {"long second lines",
          {.odbiorcaCd = QString(201, u'x'), .tytul2 = QString(201, u'x')},
          {FormField::OdbiorcaCd, FormField::Tytul2}},

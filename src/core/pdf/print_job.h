@@ -34,6 +34,8 @@ struct PrintJob {
     QString kontoZleceniodawcy;
     QString tytul1;
     QString tytul2;
+    // The payee's tax number as typed; only the payment code carries it, the stubs have no cell.
+    QString nip;
     Odcinek odcinek = Odcinek::Oba;
     bool wplataGotowkowa = true;
     // The text alone, without the blank-form picture (and without the payment code, which

@@ -1,5 +1,6 @@
 #include "core/qr/payment_qr.h"
 
+#include "core/invoice/nip.h"
 #include "core/utils/amount.h"
 #include "core/utils/iban_validator.h"
 
@@ -74,8 +75,8 @@ QString joinLines(const QString& first, const QString& second) {
 
 QString assemble(const PaymentQr& code) {
     // Tax number | country | account | amount | name | title | three reserve fields.
-    return u"|PL|"_s + code.konto + u'|' + u"%1"_s.arg(code.grosze, 6, 10, QChar(u'0')) + u'|' +
-           code.nazwa + u'|' + code.tytul + u"|||"_s;
+    return code.nip + u"|PL|"_s + code.konto + u'|' + u"%1"_s.arg(code.grosze, 6, 10, QChar(u'0')) +
+           u'|' + code.nazwa + u'|' + code.tytul + u"|||"_s;
 }
 
 } // namespace
@@ -154,6 +155,9 @@ PaymentQr paymentQr(const PrintJob& job) {
         return code;
     }
 
+    // The transfer's checks refuse a wrong tax number; one that slips through is left out
+    // rather than carried into a code the bank would read as the payee's.
+    code.nip = normalizeNip(job.nip);
     code.konto = job.konto;
     code.grosze = *grosze;
     const QString nazwa = joinLines(job.odbiorca, job.odbiorcaCd);

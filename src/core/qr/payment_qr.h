@@ -8,9 +8,9 @@
 namespace kwitomat {
 
 // The payment code of the Polish banks' two-dimensional recommendation (Związek Banków Polskich,
-// 2013): nine fields joined by "|" — the payee's tax number (left empty), "PL", the 26-digit
-// account, the amount in grosze as six digits, the payee's name (at most 20 characters), the
-// title (at most 32), three empty reserve fields. Banking apps fill a transfer from it.
+// 2013): nine fields joined by "|" — the payee's tax number (ten digits, or empty), "PL", the
+// 26-digit account, the amount in grosze as six digits, the payee's name (at most 20 characters),
+// the title (at most 32), three empty reserve fields. Banking apps fill a transfer from it.
 struct PaymentQr {
     // The text to encode (as UTF-8); empty when there is no code.
     QString payload;
@@ -18,6 +18,7 @@ struct PaymentQr {
     QString reason;
 
     // What the code carries, for the small print beside it.
+    QString nip; // ten digits, or empty when the job has no valid one
     QString konto;
     QString nazwa;
     QString tytul;

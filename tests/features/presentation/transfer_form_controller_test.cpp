@@ -398,6 +398,37 @@ TEST_F(FormFixture, PickingAPayeeKeepsCurrencyAndStubAndTheStoredAccount) {
     EXPECT_EQ(changed.count(), 0);
 }
 
+// The payee's tax number rides with the payee both ways, and a wrong one is marked like any
+// other failing field.
+TEST_F(FormFixture, TheTaxNumberTravelsWithThePayeeAndIsChecked) {
+    payees->save({.alias = u"GAZ"_s, .odbiorca = u"PGNiG"_s, .nip = u"5260250274"_s});
+    payees->save({.alias = u"WODA"_s, .odbiorca = u"Wodociągi"_s});
+    controller->pickPayee(u"GAZ"_s);
+    EXPECT_EQ(controller->form().nip(), u"5260250274"_s);
+    controller->pickPayee(u"WODA"_s);
+    EXPECT_EQ(controller->form().nip(), u""_s) << "another payee's number must not stay";
+
+    fillValidTransfer();
+    controller->editNip(u"526-025-02-75"_s);
+    QSignalSpy failed(controller.get(), &TransferFormController::checkFailed);
+    QSignalSpy preview(controller.get(), &TransferFormController::previewRequested);
+    controller->validateAndProceed();
+    EXPECT_EQ(preview.count(), 0);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().first().value<FormField>(), FormField::Nip);
+    EXPECT_EQ(controller->fieldErrors().value(FormField::Nip),
+              u"Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)"_s);
+
+    controller->editNip(u"PL 526-025-02-74"_s);
+    EXPECT_FALSE(controller->fieldErrors().contains(FormField::Nip));
+    controller->validateAndProceed();
+    EXPECT_EQ(preview.count(), 1);
+    controller->quickSavePayee();
+    const auto saved = std::ranges::find(payees->state(), u"JAN KOWALSKI"_s, &PayeeModel::alias);
+    ASSERT_NE(saved, payees->state().end());
+    EXPECT_EQ(saved->nip, u"5260250274"_s) << "stored as its ten digits";
+}
+
 TEST_F(FormFixture, AliasesAreOrderedByUtf16CodeUnits) {
     for (const QString& alias : {u"ŻABA"_s, u"ZENON"_s, u"ĄCKI"_s, u"ADAM"_s, u"ＡＢＣ"_s,
                                  u"😀 UŚMIECH"_s, u"ŁUKASZ"_s, u"1 FIRMA"_s}) {

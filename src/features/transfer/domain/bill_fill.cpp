@@ -47,6 +47,7 @@ TransferFormState::Fields formFieldsFromBill(const FoundTransfer& found) {
         std::tie(fields.odbiorca, fields.odbiorcaCd) = splitOverRows(name, nameCells);
     }
     fields.konto = found.konto;
+    fields.nip = found.nip;
     fields.waluta = found.waluta;
     fields.kwota = found.grosze ? formatGrosze(*found.grosze) : QString();
     std::tie(fields.tytul1, fields.tytul2) =

@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace kwitomat {
 
 QString fieldLabel(FormField field) {
-    static const std::array<std::pair<FormField, QString>, 11> labels{{
+    static const std::array<std::pair<FormField, QString>, 12> labels{{
         {FormField::Nazwa, u"Nazwa zleceniodawcy"_s},
         {FormField::Adres, u"Adres zleceniodawcy"_s},
         {FormField::KontoZleceniodawcy, u"Nr konta zleceniodawcy"_s},
@@ -21,6 +21,7 @@ QString fieldLabel(FormField field) {
         {FormField::Slownie, u"Słownie"_s},
         {FormField::Tytul1, u"Tytułem (linia 1)"_s},
         {FormField::Tytul2, u"Tytułem (linia 2)"_s},
+        {FormField::Nip, u"NIP odbiorcy (opcjonalnie)"_s},
     }};
     const auto* it = std::ranges::find(labels, field, &std::pair<FormField, QString>::first);
     return it != labels.end() ? it->second : QString();

@@ -24,6 +24,8 @@ enum class FormField {
     Slownie,
     Tytul1,
     Tytul2,
+    // The payee's tax number: on no stub, only in the payment code.
+    Nip,
 };
 Q_ENUM_NS(FormField)
 

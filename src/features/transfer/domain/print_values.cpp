@@ -38,6 +38,7 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s) {
     job.kontoZleceniodawcy = normalizeKonto(k::textOr(s, k::kKontoZleceniodawcy));
     job.tytul1 = form.tytul1();
     job.tytul2 = form.tytul2();
+    job.nip = form.nip();
     job.odcinek = form.odcinek();
     job.wplataGotowkowa = k::flagOr(s, k::kWplataGotowkowa, true);
     // A stored value beyond its slider (written by another program, or an older version) is

@@ -45,6 +45,7 @@ TransferFormState TransferFormState::copyWith(const TransferFormChanges& c) cons
     apply(f.tytul1, c.tytul1);
     apply(f.tytul2, c.tytul2);
     apply(f.odcinek, c.odcinek);
+    apply(f.nip, c.nip);
     // Only a new amount text is read again.
     ParsedAmount amount = c.kwota ? ParsedAmount::parse(f.kwota) : m_amount;
     return {std::move(f), std::move(amount)};

@@ -21,6 +21,7 @@ struct TransferFormChanges {
     std::optional<QString> tytul1;
     std::optional<QString> tytul2;
     std::optional<Odcinek> odcinek;
+    std::optional<QString> nip;
 };
 
 // The transfer being prepared, held exactly as typed, with the amount read from its text once,
@@ -36,6 +37,7 @@ class TransferFormState {
     Q_PROPERTY(QString tytul1 READ tytul1 CONSTANT)
     Q_PROPERTY(QString tytul2 READ tytul2 CONSTANT)
     Q_PROPERTY(kwitomat::stubs::Odcinek odcinek READ odcinek CONSTANT)
+    Q_PROPERTY(QString nip READ nip CONSTANT)
 
 public:
     struct Fields {
@@ -47,6 +49,8 @@ public:
         QString tytul1;
         QString tytul2;
         Odcinek odcinek = Odcinek::Oba;
+        // The payee's tax number, optional; the payment code carries it in its first field.
+        QString nip;
     };
 
     // The shared default instance: empty texts, "PLN", both stubs.
@@ -63,6 +67,7 @@ public:
     const QString& tytul1() const { return d->tytul1; }
     const QString& tytul2() const { return d->tytul2; }
     Odcinek odcinek() const { return d->odcinek; }
+    const QString& nip() const { return d->nip; }
     // `kwota` read as an amount: everything downstream takes this, never the text.
     const ParsedAmount& amount() const { return m_amount; }
     const Fields& fields() const { return *d; }

@@ -37,6 +37,10 @@ void TransferNotifier::updateOdcinek(Odcinek value) {
     setState(m_state.copyWith({.odcinek = value}));
 }
 
+void TransferNotifier::updateNip(const QString& text) {
+    setState(m_state.copyWith({.nip = text}));
+}
+
 void TransferNotifier::reset() {
     setState(TransferFormState::defaults());
 }
@@ -51,7 +55,8 @@ void TransferNotifier::loadFromPayee(const PayeeFields& p) {
                                .konto = p.konto,
                                .kwota = p.kwota,
                                .tytul1 = p.tytul1,
-                               .tytul2 = p.tytul2}));
+                               .tytul2 = p.tytul2,
+                               .nip = p.nip}));
 }
 
 } // namespace kwitomat

@@ -21,6 +21,7 @@ public:
         QString odbiorcaCd;
         QString tytul1;
         QString tytul2;
+        QString nip;
     };
 
     explicit TransferNotifier(QObject* parent = nullptr);
@@ -35,11 +36,12 @@ public:
     Q_INVOKABLE void updateTytul1(const QString& text);
     Q_INVOKABLE void updateTytul2(const QString& text);
     Q_INVOKABLE void updateOdcinek(kwitomat::stubs::Odcinek value);
+    Q_INVOKABLE void updateNip(const QString& text);
     Q_INVOKABLE void reset();
 
     // A fresh record of exactly these eight values; the caller supplies the defaults.
     void loadFromHistory(const TransferFormState::Fields& fields);
-    // Six fields from the payee book; the currency and the stub choice stay.
+    // The payee's fields from the book; the currency and the stub choice stay.
     void loadFromPayee(const PayeeFields& payee);
 
 signals:

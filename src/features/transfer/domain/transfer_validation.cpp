@@ -1,5 +1,6 @@
 #include "features/transfer/domain/transfer_validation.h"
 
+#include "core/invoice/nip.h"
 #include "core/pdf/print_font.h"
 #include "core/utils/iban_validator.h"
 #include "core/utils/text_limit.h"
@@ -72,6 +73,10 @@ QList<FieldMessage> checkTransfer(const TransferFormState& form,
     appendIfAny(messages, FormField::Kwota, kwotaMessage(repository.checkKwota(form.amount())));
     if (form.tytul1().trimmed().isEmpty() && form.tytul2().trimmed().isEmpty()) {
         messages.append({FormField::Tytul1, u"Brak tytułu przelewu"_s});
+    }
+    // Optional; a wrong one would go into the payment code, where a bank may reject it.
+    if (!form.nip().trimmed().isEmpty() && !isValidNip(form.nip())) {
+        messages.append({FormField::Nip, kNipMessage});
     }
     const std::pair<FormField, const QString&> texts[] = {
         {FormField::Odbiorca, form.odbiorca()}, {FormField::OdbiorcaCd, form.odbiorcaCd()},

@@ -24,6 +24,10 @@ inline const QString kKwotaTooLargeMessage =
 // The form's message for an amount that fails its check; empty when it passes.
 QString kwotaMessage(AmountCheck check);
 
+// The payee's tax number is optional, but when given its check digit must be right.
+inline const QString kNipMessage =
+    QStringLiteral("Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)");
+
 // The checks made before a transfer may go to the preview. Every failing check adds its
 // message, in a fixed order; an empty list means the transfer may be printed.
 // Then come the lengths of the seven texts (kMaxTextLength), and last the characters of the

@@ -49,6 +49,7 @@ Page {
         kwotaField.text = f.kwota;
         tytul1Field.text = f.tytul1;
         tytul2Field.text = f.tytul2;
+        nipField.text = f.nip;
     }
     // The button whose action is running: its notification must not cover it.
     property Item _pressed: null
@@ -64,7 +65,8 @@ Page {
             [FormField.KontoZleceniodawcy]: senderKontoField, [FormField.Odbiorca]: odbiorcaField,
             [FormField.OdbiorcaCd]: odbiorcaCdField, [FormField.Konto]: kontoField,
             [FormField.Waluta]: walutaField, [FormField.Kwota]: kwotaField,
-            [FormField.Tytul1]: tytul1Field, [FormField.Tytul2]: tytul2Field
+            [FormField.Tytul1]: tytul1Field, [FormField.Tytul2]: tytul2Field,
+            [FormField.Nip]: nipField
         };
     }
     function _error(field: int): string {
@@ -381,6 +383,15 @@ Page {
                             fit: page._fit(FormField.Tytul2)
                             label: controller.labelOf(FormField.Tytul2)
                             onEdited: (text) => controller.editTytul2(text)
+                        }
+                        // Printed on no stub; the payment code carries it for the bank.
+                        CustomTextField {
+                            compact: true
+                            id: nipField
+                            errorText: page._error(FormField.Nip)
+                            objectName: "nip"
+                            label: controller.labelOf(FormField.Nip)
+                            onEdited: (text) => controller.editNip(text)
                         }
                         RowLayout {
                             Layout.fillWidth: true

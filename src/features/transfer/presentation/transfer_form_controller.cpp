@@ -1,5 +1,6 @@
 #include "features/transfer/presentation/transfer_form_controller.h"
 
+#include "core/invoice/nip.h"
 #include "core/utils/error.h"
 #include "core/utils/iban_validator.h"
 #include "features/settings/data/settings_keys.h"
@@ -31,7 +32,7 @@ const QList<FormField> TransferFormController::kFieldOrder = {
     FormField::Nazwa,    FormField::Adres,      FormField::KontoZleceniodawcy,
     FormField::Odbiorca, FormField::OdbiorcaCd, FormField::Konto,
     FormField::Waluta,   FormField::Kwota,      FormField::Tytul1,
-    FormField::Tytul2};
+    FormField::Tytul2,   FormField::Nip};
 
 TransferFormController::TransferFormController(QObject* parent) : QObject(parent) {
     m_retryTimer.setSingleShot(true);
@@ -197,6 +198,11 @@ void TransferFormController::editTytul1(const QString& text) {
 void TransferFormController::editTytul2(const QString& text) {
     if (!m_transfer.isNull()) {
         m_transfer->updateTytul2(text);
+    }
+}
+void TransferFormController::editNip(const QString& text) {
+    if (!m_transfer.isNull()) {
+        m_transfer->updateNip(text);
     }
 }
 void TransferFormController::chooseOdcinek(Odcinek value) {
@@ -400,7 +406,8 @@ void TransferFormController::quickSavePayee() {
                            .konto = IbanValidator::withoutWhitespace(state.konto()),
                            .kwota = state.kwota().trimmed(),
                            .tytul = state.tytul1().trimmed(),
-                           .tytulCd = state.tytul2().trimmed()};
+                           .tytulCd = state.tytul2().trimmed(),
+                           .nip = normalizeNip(state.nip())};
     try {
         m_payees->save(payee);
     } catch (const std::exception& e) {
@@ -441,7 +448,8 @@ void TransferFormController::pickPayee(const QString& alias) {
                                .odbiorca = it->odbiorca,
                                .odbiorcaCd = it->odbiorcaCd,
                                .tytul1 = it->tytul,
-                               .tytul2 = it->tytulCd});
+                               .tytul2 = it->tytulCd,
+                               .nip = it->nip});
 }
 
 } // namespace kwitomat

@@ -115,6 +115,7 @@ public:
     Q_INVOKABLE void editKwota(const QString& text);
     Q_INVOKABLE void editTytul1(const QString& text);
     Q_INVOKABLE void editTytul2(const QString& text);
+    Q_INVOKABLE void editNip(const QString& text);
     Q_INVOKABLE void chooseOdcinek(kwitomat::stubs::Odcinek value);
     // A transfer field's caption on the page: the name its messages and notes use (fieldLabel).
     Q_INVOKABLE QString labelOf(kwitomat::fields::FormField field) const {
@@ -134,7 +135,7 @@ public:
     Q_INVOKABLE void quickSavePayee();
     // Empties the transfer; the payer's data and everything stored stay.
     Q_INVOKABLE void clearAll();
-    // Fills the six payee fields from the book; an unknown alias does nothing.
+    // Fills the payee fields from the book; an unknown alias does nothing.
     Q_INVOKABLE void pickPayee(const QString& alias);
     // The alias a quick save stores for a payee name (already trimmed).
     static QString aliasForName(const QString& name);
