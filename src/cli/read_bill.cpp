@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <QStringDecoder>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -135,35 +134,6 @@ void tell(const FoundTransfer& found) {
 }
 
 } // namespace
-
-BillInput billInputKind(const QByteArray& bytes) {
-    const QByteArray start = withoutBom(bytes).trimmed();
-    if (start.startsWith('<')) {
-        return BillInput::Xml;
-    }
-    if (start.contains('|') && start.size() <= kMaxPaymentQrText * 4) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8.decode(start);
-        if (!utf8.hasError() && !text.contains(QChar(0))) {
-            return BillInput::PaymentText;
-        }
-    }
-    return BillInput::Picture;
-}
-
-BillReading readScannedCodes(const QStringList& codes) {
-    BillReading best = BillReading::refused(u"Kod QR nie jest kodem płatności polskich banków"_s);
-    for (const QString& code : codes) {
-        BillReading reading = readPaymentQr(code);
-        if (reading.transfer) {
-            return reading;
-        }
-        if (code.count(u'|') >= 5) {
-            best = reading;
-        }
-    }
-    return best;
-}
 
 QByteArray renderJobJson(const FoundTransfer& found) {
     const TransferFormState::Fields f = formFieldsFromBill(found);

@@ -7,6 +7,7 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "features/transfer/domain/bill_reader.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_options.h"
 #include "features/transfer/domain/transfer_notifier.h"
@@ -168,6 +169,13 @@ PrintOptions* AppContainer::printOptions() {
                 &NotificationQueue::show);
     }
     return m_printOptions.get();
+}
+
+BillReader* AppContainer::billReaderProvider() {
+    if (!m_billReader) {
+        m_billReader = std::make_unique<BillReader>(m_options.scannerProgram);
+    }
+    return m_billReader.get();
 }
 
 void AppContainer::attachTo(QQmlEngine& engine) {

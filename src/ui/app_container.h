@@ -13,6 +13,7 @@ namespace kwitomat {
 
 class AppTheme;
 class AppThemeModeNotifier;
+class BillReader;
 class DocumentHandOff;
 class DocumentPrinter;
 class HistoryListNotifier;
@@ -44,6 +45,8 @@ public:
         std::shared_ptr<DocumentHandOff> documentHandOff;
         // Where printed documents go; unset means CUPS.
         std::shared_ptr<DocumentPrinter> printer;
+        // The code scanner for bills (kwitomat-skaner); empty means none was found.
+        QString scannerProgram;
     };
 
     explicit AppContainer(Options options = {}, QObject* parent = nullptr);
@@ -69,6 +72,8 @@ public:
     const std::shared_ptr<DocumentPrinter>& printer();
     // The preview's printer choice, copies and text-only switch.
     PrintOptions* printOptions();
+    // Reads bills for "Wczytaj z faktury", pictures and PDFs through the scanner program.
+    BillReader* billReaderProvider();
 
     const Options& options() const { return m_options; }
 
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<PdfGenerationPipeline> m_pipeline;
     std::shared_ptr<PdfGenerator> m_generator;
     std::unique_ptr<PrintOptions> m_printOptions;
+    std::unique_ptr<BillReader> m_billReader;
 };
 
 } // namespace kwitomat

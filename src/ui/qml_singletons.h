@@ -8,6 +8,7 @@
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/form_field.h"
+#include "features/transfer/domain/bill_reader.h"
 #include "features/transfer/domain/page_document_source.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_options.h"
@@ -161,6 +162,18 @@ struct PrintOptionsSingleton {
 public:
     static PrintOptions* create(QQmlEngine* engine, QJSEngine* /*js*/) {
         return handOut(containerOf(engine).printOptions());
+    }
+};
+
+// Reads the bills of "Wczytaj z faktury".
+struct BillReaderSingleton {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::BillReader)
+    QML_NAMED_ELEMENT(BillReader)
+    QML_SINGLETON
+public:
+    static BillReader* create(QQmlEngine* engine, QJSEngine* /*js*/) {
+        return handOut(containerOf(engine).billReaderProvider());
     }
 };
 

@@ -46,6 +46,8 @@ struct BillNote {
 struct FoundTransfer {
     QString source; // where the values come from, for the user: "kod QR płatności", …
     QString odbiorca;
+    // The name, address and NIP are the factor's, to whom the seller assigned the claim.
+    bool factorPayee = false;
     QStringList adres;           // the payee's address lines
     QList<BillAccount> accounts; // the factor's first, then the seller's, in the bill's order
     QString konto;               // the first Polish account of `accounts`; empty when none

@@ -245,6 +245,7 @@ QString chooseAccount(FoundTransfer& found, const InvoiceText& t) {
         if (factor != t.thirdParties.cend()) {
             found.odbiorca = factor->nazwa;
             found.adres = factor->adres;
+            found.factorPayee = true;
             return factor->nip;
         }
     }

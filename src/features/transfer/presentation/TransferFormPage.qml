@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kwitomat
 import Kwitomat.Controls
@@ -36,6 +37,54 @@ Page {
         onCheckFailed: (field) => page._revealField(page._fields()[field])
         onFormChanged: page._syncFormFromState()
         onSenderChanged: page._syncSender()
+    }
+
+    // "Wczytaj z faktury": a bill read, shown, and filled in only once the user confirms.
+    InvoiceImportController {
+        id: importer
+        objectName: "invoiceImporter"
+        form: controller
+        payeeNotifier: PayeeState
+        billReader: BillReader
+        onNotificationRequested: (text, durationMs, isError) =>
+            Notifications.showClearOf(page._pressed, text, durationMs, isError)
+    }
+    InvoiceImportDialog {
+        importer: importer
+    }
+    // Reads a bill file; what it holds is shown in the dialog before anything is filled.
+    function _readBill(file) {
+        importer.openLocation(String(file));
+    }
+    FileDialog {
+        id: invoiceFileDialog
+        objectName: "invoiceFileDialog"
+        title: "Wczytaj z faktury"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Faktura lub rachunek (*.xml *.pdf *.png *.jpg *.jpeg)", "Wszystkie pliki (*)"]
+        onAccepted: page._readBill(selectedFile)
+    }
+    // A bill dropped anywhere on the page is read as if it had been chosen.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                drop.accept(Qt.CopyAction);
+                page._readBill(drop.urls[0]);
+            }
+        }
+    }
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: invoiceFileDialog.open()
+    }
+    // A text field keeps Ctrl+V for itself; elsewhere it pastes a picture or a copied file.
+    Shortcut {
+        sequence: "Ctrl+V"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: importer.paste()
     }
 
     // The record and the stored payer data into the fields; a field takes a text only where it
@@ -302,6 +351,19 @@ Page {
                                 text: "Wyczyść"
                                 onClicked: controller.clearAll()
                             }
+                        }
+                        ActionTile {
+                            id: invoiceButton
+                            objectName: "invoiceButton"
+                            Layout.fillWidth: true
+                            enabled: !importer.busy
+                            text: importer.busy ? "Szukam kodu QR…" : "Wczytaj z faktury"
+                            iconName: "file_upload"
+                            AppToolTip {
+                                text: "E-faktura KSeF (XML), PDF albo zdjęcie z kodem QR płatności (Ctrl+O); plik można też upuścić na okno, a obraz wkleić (Ctrl+V)"
+                                shown: invoiceButton.hovered
+                            }
+                            onClicked: invoiceFileDialog.open()
                         }
                         CustomTextField {
                             compact: true

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kwitomat
+import Kwitomat.App
+import KwitomatTest
+
+// "Wczytaj z faktury" on the form page: the dialog shows what the bill gave and fills the form
+// only when confirmed; closing it or a bill that cannot be used leaves the form as it was.
+Item {
+    id: top
+    width: 1000
+    height: 760
+
+    Component { id: appComponent; KwitomatApp { anchors.fill: parent } }
+
+    UiTestCase {
+        name: "InvoiceImport"
+        root: top
+
+        function cleanup() {
+            while (Router.pop()) {}
+            TransferForm.reset();
+        }
+
+        function fixture(name) {
+            return Qt.resolvedUrl("../core/invoice/ksef/" + name);
+        }
+
+        // The form page with the bill read; the dialog once it is open.
+        function openBill(name) {
+            const app = create(appComponent);
+            tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
+            const page = app.stack.currentItem;
+            page._readBill(fixture(name));
+            const dialog = byName(page, "invoiceImportDialog");
+            tryVerify(() => dialog.opened);
+            return { page: page, dialog: dialog };
+        }
+
+        function shown(dialog, name) {
+            return byName(dialog.contentItem, name).text;
+        }
+
+        function test_theValuesAreShownAndConfirmingFillsTheFields() {
+            TransferForm.updateOdcinek("gorny");
+            const opened = openBill("fa3_partly_paid.xml");
+            const dialog = opened.dialog;
+            compare(byName(dialog.header, "invoiceSource").text,
+                    "Źródło: e-faktura KSeF · fa3_partly_paid.xml");
+            compare(shown(dialog, "invoiceLabel_0"), "Odbiorca");
+            compare(shown(dialog, "invoiceValue_0"), "Wodociągi Miejskie Sp. z o.o.");
+            compare(shown(dialog, "invoiceOrigin_0"), "nazwa: sprzedawca");
+            compare(shown(dialog, "invoiceValue_4"), "849,50");
+            compare(shown(dialog, "invoiceOrigin_4"), "pozostało do zapłaty");
+            compare(shown(dialog, "invoiceValue_6"), "5260250274");
+            verify(shown(dialog, "invoiceNote_0").startsWith("Faktura jest częściowo zapłacona"));
+            compare(TransferForm.state.odbiorca, "", "nothing filled before the confirmation");
+
+            tap(byName(dialog.footer, "invoiceConfirm"));
+            tryVerify(() => !dialog.visible);
+            compare(byName(opened.page, "odbiorca").text, "Wodociągi Miejskie Sp. z");
+            compare(byName(opened.page, "odbiorcaCd").text, "o.o.");
+            compare(byName(opened.page, "konto").text, "6110 9010 1400 0007 1219 8128 74");
+            compare(byName(opened.page, "kwota").text, "849,50");
+            compare(byName(opened.page, "tytul1").text, "Faktura FV/2026/05/0001");
+            compare(byName(opened.page, "nip").text, "5260250274");
+            compare(TransferForm.state.odcinek, "gorny");
+            waitForNotification("Formularz wypełniony danymi z faktury");
+        }
+
+        // The dialog opens with the keyboard on its confirmation: Enter fills the form.
+        function test_theKeyboardConfirms() {
+            const opened = openBill("fa3_normal.xml");
+            const confirm = byName(opened.dialog.footer, "invoiceConfirm");
+            tryVerify(() => confirm.activeFocus);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !opened.dialog.visible);
+            compare(TransferForm.state.tytul1, "Faktura FV/2026/05/0001");
+        }
+
+        function test_escapeAndCancelLeaveTheFormUntouched() {
+            TransferForm.updateOdbiorca("Jan Kowalski");
+            TransferForm.updateKwota("10,00");
+            const before = TransferForm.state;
+            const opened = openBill("fa3_normal.xml");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !opened.dialog.visible);
+            compare(TransferForm.state, before);
+
+            opened.page._readBill(fixture("fa3_normal.xml"));
+            tryVerify(() => opened.dialog.opened);
+            tap(byName(opened.dialog.footer, "invoiceCancel"));
+            tryVerify(() => !opened.dialog.visible);
+            compare(TransferForm.state, before);
+            compare(byName(opened.page, "odbiorca").text, "Jan Kowalski");
+        }
+
+        // A paid invoice fills the form only after the switch that says the user means it.
+        function test_aPaidInvoiceWaitsForTheSwitch() {
+            const opened = openBill("fa3_paid.xml");
+            const confirm = byName(opened.dialog.footer, "invoiceConfirm");
+            verify(!confirm.enabled);
+            const paid = byName(opened.dialog.contentItem, "invoicePaidConfirm");
+            verify(paid.visible);
+            tap(paid);
+            tryVerify(() => confirm.enabled);
+            tap(confirm);
+            tryVerify(() => !opened.dialog.visible);
+            verify(TransferForm.state.kwota !== "");
+        }
+
+        // Two accounts: the first is offered, the other can be chosen and is the one filled.
+        function test_theChosenAccountIsFilled() {
+            const opened = openBill("fa3_two_accounts.xml");
+            const box = byName(opened.dialog.contentItem, "invoiceAccount");
+            verify(box.visible);
+            compare(box.count, 2);
+            compare(shown(opened.dialog, "invoiceValue_2"), "6010 2010 2600 0004 2270 2011 11");
+            box.forceActiveFocus();
+            keyClick(Qt.Key_Down);
+            tryCompare(box, "currentIndex", 1);
+            compare(shown(opened.dialog, "invoiceValue_2"), "6110 9010 1400 0007 1219 8128 74");
+            tap(byName(opened.dialog.footer, "invoiceConfirm"));
+            tryVerify(() => !opened.dialog.visible);
+            compare(TransferForm.state.konto, "6110 9010 1400 0007 1219 8128 74");
+        }
+
+        // A bill that cannot be paid with the form: its message, no dialog, the form as it was.
+        function test_aRefusedBillIsOneMessage() {
+            const app = create(appComponent);
+            tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
+            const page = app.stack.currentItem;
+            const before = TransferForm.state;
+            page._readBill(fixture("fa3_eur.xml"));
+            waitForNotification(
+                "Faktura jest w walucie EUR, a blankiet przelewu krajowego przyjmuje tylko złote (PLN)");
+            verify(!byName(page, "invoiceImportDialog").visible);
+            compare(TransferForm.state, before);
+        }
+
+        // "Zapisz odbiorcę" asks before it changes the payee kept for the same account.
+        function test_savingThePayeeShowsTheUpdateFirst() {
+            // A payee kept under another name for the bill's account, saved as users do.
+            TransferForm.updateOdbiorca("MPWiK");
+            TransferForm.updateKonto("61109010140000071219812874");
+            const app = create(appComponent);
+            tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
+            const page = app.stack.currentItem;
+            byName(page, "quickSaveButton").Accessible.pressAction();
+            waitForNotification("Odbiorca \"MPWIK\" zapisany");
+
+            page._readBill(fixture("fa3_normal.xml"));
+            const dialog = byName(page, "invoiceImportDialog");
+            tryVerify(() => dialog.opened);
+            tap(byName(dialog.footer, "invoiceSavePayee"));
+            const question = byName(dialog.contentItem, "invoicePayeeQuestion");
+            tryVerify(() => question.visible);
+            compare(question.text, "Odbiorca MPWIK ma w bazie ten numer konta — zaktualizować jego dane?");
+            verify(TestSupport.readDocument("baza_adresowa.json").indexOf("Wodociągi") < 0,
+                   "nothing written before the user agreed");
+            tap(byName(dialog.contentItem, "invoicePayeeUpdateConfirm"));
+            tryVerify(() => !question.visible);
+            const book = TestSupport.readDocument("baza_adresowa.json");
+            verify(book.indexOf("\"MPWIK\":{\"odbiorca\":\"Wodociągi Miejskie Sp. z\"") >= 0, book);
+            verify(book.indexOf("\"nip\":\"5260250274\"") >= 0, book);
+            verify(dialog.visible, "the bill still waits for its confirmation");
+        }
+    }
+}
