@@ -82,7 +82,10 @@ void callOnScreen(QQuickWindow* window, const Request& request) {
     }
     QObject* stack = window->findChild<QObject*>(u"screenStack"_s);
     auto* screen = stack != nullptr ? stack->property("currentItem").value<QObject*>() : nullptr;
-    const QVariant arg = QJsonDocument::fromJson(request.callArgument.toUtf8()).toVariant();
+    // Read inside an array: a bare number or text is no JSON document of its own to Qt.
+    const QByteArray json = '[' + request.callArgument.toUtf8() + ']';
+    const QJsonArray read = QJsonDocument::fromJson(json).array();
+    const QVariant arg = read.isEmpty() ? QVariant() : read.at(0).toVariant();
     QVariant result;
     if (screen == nullptr ||
         !QMetaObject::invokeMethod(screen, request.call.toUtf8().constData(),
