@@ -230,6 +230,25 @@ TEST_F(InvoiceImport, NoPolishAccountLeavesTheAccountEmptyAndSaysWhy) {
     EXPECT_EQ(form.form().konto(), u""_s);
 }
 
+// What the readers say about an invoice reaches the dialog before anything is filled.
+TEST_F(InvoiceImport, EachKindOfInvoiceShowsWhatTheUserMustKnow) {
+    const std::pair<const char*, QString> cases[] = {
+        {"fa3_split_payment.xml", u"mechanizmu podzielonej płatności (MPP)"_s},
+        {"fa3_two_accounts.xml", u"Faktura podaje 2 rachunki"_s},
+        {"fa3_factor.xml", u"Należność przejął faktor"_s},
+        {"fa3_foreign_iban.xml", u"nie jest polskim numerem konta"_s},
+        {"fa3_paid.xml", u"Faktura jest oznaczona jako zapłacona"_s},
+    };
+    for (const auto& [file, note] : cases) {
+        SCOPED_TRACE(file);
+        open(fixture(file));
+        ASSERT_TRUE(importer.hasFound());
+        EXPECT_TRUE(importer.notes().join(u'\n').contains(note))
+            << importer.notes().join(u'\n').toStdString();
+        EXPECT_TRUE(notes.isEmpty()) << "a note is no refusal";
+    }
+}
+
 // Each refusal is one error message, no dialog, and the form as it was.
 TEST_F(InvoiceImport, EveryRefusalIsOneMessageAndTheFormIsUntouched) {
     const QString blank = dir.filePath(u"pusty.png"_s);
