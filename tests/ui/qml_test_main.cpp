@@ -9,9 +9,13 @@
 #include "ui/theme/app_fonts.h"
 
 #include <QAnimationDriver>
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
@@ -19,6 +23,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QVariantList>
 #include <QWindow>
 #include <QtQuickTest>
@@ -152,6 +157,31 @@ public:
         const QByteArray raw = bytes.toLatin1();
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                file.write(raw) == raw.size();
+    }
+
+    // The clipboard as a file manager leaves it after "Kopiuj" on files, or a text editor
+    // after copying text.
+    Q_INVOKABLE static void copyFiles(const QStringList& urls) {
+        auto* data = new QMimeData;
+        data->setUrls(QUrl::fromStringList(urls));
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    Q_INVOKABLE static void copyText(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+    // Drops files on the window at a point, as a file manager's drag ends there: enter, move
+    // and drop, the events the window gets from the desktop. Returns whether the drop was taken.
+    Q_INVOKABLE static bool dropFiles(QWindow* window, qreal x, qreal y, const QStringList& urls) {
+        QMimeData data;
+        data.setUrls(QUrl::fromStringList(urls));
+        const QPoint at = QPointF(x, y).toPoint();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QGuiApplication::sendEvent(window, &drop);
+        return drop.isAccepted();
     }
 
     // Puts history entries (stored texts, newest first) into the store as earlier runs would

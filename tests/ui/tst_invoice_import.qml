@@ -69,6 +69,41 @@ Item {
             waitForNotification("Formularz wypełniony danymi z faktury");
         }
 
+        function formPage() {
+            const app = create(appComponent);
+            tryVerify(() => app.stack.currentItem !== null && !app.stack.busy);
+            return { app: app, page: app.stack.currentItem };
+        }
+
+        function test_aFileDroppedOnTheWindowIsRead() {
+            const opened = formPage();
+            verify(TestSupport.dropFiles(opened.app.Window.window, 500, 400,
+                                         [String(fixture("fa3_normal.xml"))]));
+            const dialog = byName(opened.page, "invoiceImportDialog");
+            tryVerify(() => dialog.opened);
+            compare(byName(dialog.header, "invoiceSource").text,
+                    "Źródło: e-faktura KSeF · fa3_normal.xml");
+        }
+
+        // Ctrl+V reads a copied file; in a text field it stays the field's own paste.
+        function test_ctrlVReadsACopiedFileButATextFieldKeepsItsPaste() {
+            const opened = formPage();
+            const dialog = byName(opened.page, "invoiceImportDialog");
+            const field = byName(opened.page, "odbiorca");
+            field.input.forceActiveFocus();
+            TestSupport.copyText("Jan Kowalski");
+            keyClick(Qt.Key_V, Qt.ControlModifier);
+            tryCompare(TransferForm.state, "odbiorca", "Jan Kowalski");
+            verify(!dialog.visible);
+
+            byName(opened.page, "generateButton").forceActiveFocus();
+            TestSupport.copyFiles([String(fixture("fa3_normal.xml"))]);
+            keyClick(Qt.Key_V, Qt.ControlModifier);
+            tryVerify(() => dialog.opened);
+            compare(byName(dialog.header, "invoiceSource").text,
+                    "Źródło: e-faktura KSeF · fa3_normal.xml");
+        }
+
         // The dialog opens with the keyboard on its confirmation: Enter fills the form.
         function test_theKeyboardConfirms() {
             const opened = openBill("fa3_normal.xml");
