@@ -10,6 +10,7 @@
 #include "features/transfer/presentation/transfer_form_controller.h"
 #include "support/qt_printers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -322,6 +323,42 @@ TEST_F(InvoiceImport, TheClipboardGivesAPictureAFileOrACodesText) {
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().isError);
     EXPECT_FALSE(importer.hasFound());
+}
+
+// A scan still running when the user reads another bill, or gives up, never answers later.
+TEST_F(InvoiceImport, ANewReadingOrACancelEndsTheScanBefore) {
+    QByteArray picture;
+    {
+        QBuffer buffer(&picture);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(codePicture("|PL|61109010140000071219812874|012345|Jan|Czynsz|||")
+                        .save(&buffer, "PNG"));
+    }
+    QFile eur(fixture("fa3_eur.xml"));
+    ASSERT_TRUE(eur.open(QIODevice::ReadOnly));
+    QStringList answers;
+    const auto answer = [&answers](const BillReading& r) {
+        answers.append(r.transfer ? r.transfer->source : r.refusal);
+    };
+
+    reader.read(picture, answer);
+    EXPECT_TRUE(reader.busy());
+    reader.read(eur.readAll(), answer);
+    EXPECT_FALSE(reader.busy()) << "the scan was stopped";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 20000));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.first().contains(u"EUR"_s)) << answers.first().toStdString();
+
+    answers.clear();
+    reader.read(picture, answer);
+    reader.cancel();
+    EXPECT_FALSE(reader.busy());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.isEmpty());
+    // The reader still works after both.
+    reader.read(picture, answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 20000));
+    EXPECT_EQ(answers, QStringList{u"kod QR płatności"_s});
 }
 
 TEST_F(InvoiceImport, SavingThePayeeAddsANewOneAtOnce) {

@@ -36,7 +36,9 @@ void BillReader::cancel() {
             process->kill();
             process->waitForFinished(1000);
         }
-        // This may run inside one of the process's own signals.
+        // This may run inside one of the process's own signals, so it goes later; as a child it
+        // also goes with this reader when no event loop runs any more.
+        process->setParent(this);
         process->deleteLater();
         emit busyChanged();
     }
