@@ -102,6 +102,14 @@ Item {
             tryVerify(() => dialog.opened);
             compare(byName(dialog.header, "invoiceSource").text,
                     "Źródło: e-faktura KSeF · fa3_normal.xml");
+
+            // While it is shown, another paste does not replace the bill under the user's eyes
+            // (a paste would forget it at once, before its own reading is answered).
+            TestSupport.copyFiles([String(fixture("fa3_partly_paid.xml"))]);
+            keyClick(Qt.Key_V, Qt.ControlModifier);
+            verify(dialog.opened);
+            compare(byName(dialog.header, "invoiceSource").text,
+                    "Źródło: e-faktura KSeF · fa3_normal.xml");
         }
 
         // The dialog opens with the keyboard on its confirmation: Enter fills the form.

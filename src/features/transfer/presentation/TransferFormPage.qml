@@ -75,6 +75,7 @@ Page {
             }
         }
     }
+    // While the dialog shows a bill it is modal, and the shortcuts of the page wait.
     Shortcut {
         sequence: "Ctrl+O"
         enabled: page.StackView.status === StackView.Active
