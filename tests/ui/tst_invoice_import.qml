@@ -43,7 +43,7 @@ Item {
         }
 
         function test_theValuesAreShownAndConfirmingFillsTheFields() {
-            TransferForm.updateOdcinek("gorny");
+            TransferForm.updateOdcinek(Odcinek.Gorny);
             const opened = openBill("fa3_partly_paid.xml");
             const dialog = opened.dialog;
             compare(byName(dialog.header, "invoiceSource").text,
@@ -65,7 +65,7 @@ Item {
             compare(byName(opened.page, "kwota").text, "849,50");
             compare(byName(opened.page, "tytul1").text, "Faktura FV/2026/05/0001");
             compare(byName(opened.page, "nip").text, "5260250274");
-            compare(TransferForm.state.odcinek, "gorny");
+            compare(TransferForm.state.odcinek, Odcinek.Gorny);
             waitForNotification("Formularz wypełniony danymi z faktury");
         }
 

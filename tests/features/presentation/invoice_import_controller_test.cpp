@@ -144,7 +144,7 @@ TEST_F(InvoiceImport, AnInvoiceIsShownWithWhereEachValueCameFromBeforeAnythingIs
 
 TEST_F(InvoiceImport, ConfirmingFillsTheFormThroughTheEditsOfTyping) {
     form.editOdbiorca(u"ktoś wpisany"_s);
-    form.chooseOdcinek(u"dolny"_s);
+    form.chooseOdcinek(Odcinek::Dolny);
     QSignalSpy filled(&importer, &InvoiceImportController::filled);
     open(fixture("fa3_partly_paid.xml"));
     ASSERT_TRUE(importer.confirm());
@@ -159,7 +159,7 @@ TEST_F(InvoiceImport, ConfirmingFillsTheFormThroughTheEditsOfTyping) {
     EXPECT_EQ(f.tytul1(), u"Faktura FV/2026/05/0001"_s);
     EXPECT_EQ(f.tytul2(), u""_s);
     EXPECT_EQ(f.nip(), u"5260250274"_s);
-    EXPECT_EQ(f.odcinek(), u"dolny"_s) << "the stub choice is the user's";
+    EXPECT_EQ(f.odcinek(), Odcinek::Dolny) << "the stub choice is the user's";
     EXPECT_EQ(filled.count(), 1);
     EXPECT_FALSE(importer.hasFound());
     // The fill passes the form's own checks: the preview opens.
