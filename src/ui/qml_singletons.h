@@ -140,7 +140,7 @@ public:
     }
 };
 
-// The app-wide generation pipeline: the preview page's presenter runs it, screens and tests may
+// The app-wide generation pipeline: the preview page's controller runs it, screens and tests may
 // watch its runFinished.
 struct PdfPipelineSingleton {
     Q_GADGET
@@ -194,7 +194,7 @@ struct PageDocumentSourceType {
     Q_GADGET
     QML_FOREIGN(kwitomat::PageDocumentSource)
     QML_NAMED_ELEMENT(PageDocumentSource)
-    QML_UNCREATABLE("A page's document comes from its presenter.")
+    QML_UNCREATABLE("A page's document comes from its controller.")
 };
 
 struct AppFontsType {

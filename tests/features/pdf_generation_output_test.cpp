@@ -115,8 +115,8 @@ TEST(PipelineOutput, SavedDocumentCarriesEveryGlyphWhereTheLayoutPutsIt) {
 }
 
 // The saved page carries the code of its print job, built as the preview builds it (the
-// presenter's tests show that the preview shows that code), so screen and paper carry one code;
-// the print switch takes it off the page only.
+// preview controller's tests show that the preview shows that code), so screen and paper carry one
+// code; the print switch takes it off the page only.
 TEST(PipelineOutput, SavedDocumentCarriesTheCodeThePreviewShows) {
     test::ensureCoreApplication();
     const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,

@@ -105,7 +105,7 @@ Item {
                 verify(shownValue(page, label) !== (data.fields.tytul2 || "?"), label);
                 y = row.y;
             }
-            compare(page.presenter.rows.length, 7);
+            compare(page.preview.rows.length, 7);
             // The actions share one row across the page inside its 16 margins, never past its
             // edge, and stay in sight at its foot however long the data is.
             const names = ["printButton", "generateButton", "cancelButton"];

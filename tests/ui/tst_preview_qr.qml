@@ -59,7 +59,7 @@ Item {
                 tytul1: "Czynsz | marzec 2026", tytul2: "lokal 12", odcinek: Odcinek.Oba });
             const expected = "|PL|61109010140000071219812874|160032|Spółdzielnia Mieszka|"
                            + "Czynsz marzec 2026 lokal 12|||";
-            compare(page.presenter.qrPayload, expected);
+            compare(page.preview.qrPayload, expected);
             const code = byName(page, "paymentQr");
             verify(code.visible);
             verify(code.width >= 4 * code.modules, "a module is at least four pixels");

@@ -2,7 +2,7 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/transfer_notifier.h"
-#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/preview_controller.h"
 #include "features/transfer/presentation/transfer_form_controller.h"
 #include "support/amount_parses.h"
 #include "support/qt_printers.h"
@@ -24,9 +24,9 @@ protected:
         settings.load();
         controller =
             std::make_unique<TransferFormController>(&transfer, &settings, nullptr, nullptr);
-        presenter.setTransferForm(&transfer);
-        presenter.setSettings(&settings);
-        presenter.setPipeline(&pipeline);
+        preview.setTransferForm(&transfer);
+        preview.setSettings(&settings);
+        preview.setPipeline(&pipeline);
         transfer.updateOdbiorca(u"Jan Kowalski"_s);
         transfer.updateKonto(u"61109010140000071219812874"_s);
         transfer.updateTytul1(u"Czynsz"_s);
@@ -34,10 +34,10 @@ protected:
     }
 
     void pageSettled() {
-        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
-        while (presenter.page()->isBusy() && made.wait(10000)) {
+        QSignalSpy made(preview.page(), &PageDocumentSource::documentChanged);
+        while (preview.page()->isBusy() && made.wait(10000)) {
         }
-        ASSERT_FALSE(presenter.page()->isBusy());
+        ASSERT_FALSE(preview.page()->isBusy());
     }
 
     // Everything the form and the preview show of the transfer, and the saved document.
@@ -45,16 +45,16 @@ protected:
         (void)controller->lengthsForQml();
         controller->validateAndProceed();
         (void)controller->fieldErrorsForQml();
-        (void)presenter.rowsForQml();
-        (void)presenter.otherPrintNotes();
-        (void)presenter.qrPayload();
-        (void)presenter.qrReason();
-        (void)presenter.qrLines();
-        (void)presenter.qrShortenings();
-        (void)presenter.qrPrintNote();
+        (void)preview.rowsForQml();
+        (void)preview.otherPrintNotes();
+        (void)preview.qrPayload();
+        (void)preview.qrReason();
+        (void)preview.qrLines();
+        (void)preview.qrShortenings();
+        (void)preview.qrPrintNote();
         pageSettled();
         QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-        presenter.generatePdf();
+        preview.generatePdf();
         ASSERT_TRUE(finished.wait(10000));
     }
 
@@ -62,7 +62,7 @@ protected:
     SettingsRepository store{tmp.filePath(u"settings.sqlite"_s)};
     SettingsNotifier settings{store};
     std::unique_ptr<TransferFormController> controller;
-    PreviewPresenter presenter;
+    PreviewController preview;
 };
 
 TEST_F(AmountParsedOnce, AnEditOfTheAmountReadsItOnceForTheFormThePreviewAndTheDocument) {
@@ -72,10 +72,10 @@ TEST_F(AmountParsedOnce, AnEditOfTheAmountReadsItOnceForTheFormThePreviewAndTheD
     EXPECT_EQ(parseCount() - before, 1U);
 
     // What was read once is what every reader shows: the rounded grosze, their words, the code.
-    EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s), u"1234,57 PLN"_s);
-    EXPECT_EQ(presenter.rowsForQml().at(4).toMap().value(u"value"_s),
+    EXPECT_EQ(preview.rowsForQml().at(3).toMap().value(u"value"_s), u"1234,57 PLN"_s);
+    EXPECT_EQ(preview.rowsForQml().at(4).toMap().value(u"value"_s),
               u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt siedem groszy"_s);
-    EXPECT_EQ(presenter.qrPayload(),
+    EXPECT_EQ(preview.qrPayload(),
               u"|PL|61109010140000071219812874|123457|Jan Kowalski|Czynsz|||"_s);
     EXPECT_TRUE(handOff.calls.value(0).bytes.contains(
         "|1234,57|tysiąc dwieście trzydzieści cztery złote pięćdziesiąt siedem groszy|"));

@@ -1,6 +1,6 @@
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_validation.h"
-#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/preview_controller.h"
 #include "support/amount_rule_cases.h"
 #include "support/qt_printers.h"
 

@@ -13,7 +13,7 @@ Dialog {
     id: dialog
     objectName: "bookletDialog"
 
-    required property PreviewPresenter presenter
+    required property PreviewController preview
     readonly property alias controller: booklet
 
     parent: Overlay.overlay
@@ -27,7 +27,7 @@ Dialog {
     BookletController {
         id: booklet
         objectName: "bookletController"
-        presenter: dialog.presenter
+        preview: dialog.preview
     }
 
     background: Rectangle {
@@ -169,7 +169,7 @@ Dialog {
             Layout.bottomMargin: 12
             Layout.rightMargin: 16
             flat: true
-            enabled: booklet.canGenerate && !dialog.presenter.generating
+            enabled: booklet.canGenerate && !dialog.preview.generating
             text: "Generuj książeczkę"
             font: Theme.fonts.inter(11, 500)
             Material.foreground: Theme.colors.accentLight

@@ -7,16 +7,16 @@ import Kwitomat.Transfer
 
 // "/preview": the page about to be printed, the transfer with the amount in words, the print
 // options and the actions: print, the document, a payment booklet of it, or back.
-// Everything shown comes from the presenter; the page only lays it out.
+// Everything shown comes from the controller; the page only lays it out.
 AppPage {
     id: page
     objectName: "previewPage"
     title: "Podgląd"
 
-    readonly property alias presenter: presenter
-    // The presenter's base class is no QML type, so the linter cannot tell it is a QObject.
-    PreviewPresenter { // qmllint disable
-        id: presenter
+    readonly property alias preview: preview
+    // The controller's base class is no QML type, so the linter cannot tell it is a QObject.
+    PreviewController { // qmllint disable
+        id: preview
         transferForm: TransferForm
         settings: SettingsState
         pipeline: PdfPipeline
@@ -31,16 +31,16 @@ AppPage {
         target: Router
         function onStackChanged() {
             if (Router.depth < page._depth)
-                page.presenter.pageRemoved()
+                page.preview.pageRemoved()
         }
     }
-    StackView.onRemoved: presenter.pageRemoved()
+    StackView.onRemoved: preview.pageRemoved()
 
     Shortcut {
         sequence: "Ctrl+S"
-        enabled: page.StackView.status === StackView.Active && !page.presenter.generating
+        enabled: page.StackView.status === StackView.Active && !page.preview.generating
                  && !bookletDialog.visible
-        onActivated: page.presenter.generatePdf()
+        onActivated: page.preview.generatePdf()
     }
     ScrollFollowsFocus {
         flickable: scroll.contentItem as Flickable
@@ -48,7 +48,7 @@ AppPage {
 
     BookletDialog {
         id: bookletDialog
-        presenter: page.presenter
+        preview: page.preview
     }
     // Opens the booklet dialog, for `months` months when given (else as the dialog was left).
     function _showBooklet(months) {
@@ -140,8 +140,8 @@ AppPage {
         // above the actions.
         width: Math.min(page.width * 0.45,
                         (actionArea.y - 32 - 32 - 30) * pictureCard.picture.aspectRatio + 32)
-        document: page.presenter.page.document
-        textLayer: page.presenter.page.textLayer
+        document: page.preview.page.document
+        textLayer: page.preview.page.textLayer
     }
 
     ScrollView {
@@ -182,7 +182,7 @@ AppPage {
                             Layout.bottomMargin: 6
                         }
                         Repeater {
-                            model: page.presenter.rows
+                            model: page.preview.rows
                             delegate: PreviewRow {
                                 required property var modelData
                                 objectName: "previewRow_" + modelData.label
@@ -194,7 +194,7 @@ AppPage {
                         }
                         // Printed rows the card does not show (second lines, the payer's data).
                         Repeater {
-                            model: page.presenter.otherPrintNotes
+                            model: page.preview.otherPrintNotes
                             delegate: PrintNote {
                                 required property string modelData
                                 objectName: "otherPrintNote"
@@ -205,7 +205,7 @@ AppPage {
                     }
                 }
                 PaymentQrCard {
-                    presenter: page.presenter
+                    preview: page.preview
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: parent.columns === 1
                     Layout.preferredWidth: 300
@@ -260,30 +260,30 @@ AppPage {
             AppButton {
                 objectName: "printButton"
                 iconName: "print"
-                text: page.presenter.printCaption
+                text: page.preview.printCaption
                 // Inert while a document is being made or printed, and with no printer to take it;
                 // without a printer it also looks it, with the reason above.
-                enabled: !page.presenter.generating && PrintOptions.selectedIndex >= 0
+                enabled: !page.preview.generating && PrintOptions.selectedIndex >= 0
                 opacity: PrintOptions.selectedIndex >= 0 ? 1 : 0.45
                 Accessible.description: PrintOptions.unavailableReason
-                onClicked: page.presenter.printPdf()
+                onClicked: page.preview.printPdf()
             }
             AppButton {
                 id: generatePdfButton
                 objectName: "generateButton"
                 iconName: "pdf"
                 AppToolTip { text: "Zapisz PDF w Dokumentach (Ctrl+S)"; shown: generatePdfButton.hovered }
-                text: page.presenter.generateCaption
+                text: page.preview.generateCaption
                 // Inert while a document is being made; a press then does nothing.
-                enabled: !page.presenter.generating
-                onClicked: page.presenter.generatePdf()
+                enabled: !page.preview.generating
+                onClicked: page.preview.generatePdf()
             }
             AppButton {
                 objectName: "bookletButton"
                 outlined: true
                 iconName: "booklet"
                 text: "Książeczka wpłat"
-                enabled: !page.presenter.generating
+                enabled: !page.preview.generating
                 onClicked: page._showBooklet(0)
             }
             AppButton {
@@ -291,7 +291,7 @@ AppPage {
                 outlined: true
                 iconName: "close"
                 text: "Anuluj"
-                onClicked: page.presenter.close()
+                onClicked: page.preview.close()
             }
         }
     }

@@ -25,28 +25,28 @@ void BookletController::setClock(Clock clock) {
     emit changed();
 }
 
-void BookletController::setPresenter(PreviewPresenter* presenter) {
-    if (m_presenter == presenter) {
+void BookletController::setPreview(PreviewController* preview) {
+    if (m_preview == preview) {
         return;
     }
-    if (!m_presenter.isNull()) {
-        disconnect(m_presenter, nullptr, this, nullptr);
+    if (!m_preview.isNull()) {
+        disconnect(m_preview, nullptr, this, nullptr);
     }
-    m_presenter = presenter;
-    if (presenter != nullptr) {
+    m_preview = preview;
+    if (preview != nullptr) {
         // The slips follow the transfer as the page shows it; so does the pattern until the
         // user has written one.
-        connect(presenter, &PreviewPresenter::rowsChanged, this, [this] {
+        connect(preview, &PreviewController::rowsChanged, this, [this] {
             if (!m_patternWritten) {
-                m_pattern = defaultPattern(m_presenter->form().tytul1());
+                m_pattern = defaultPattern(m_preview->form().tytul1());
             }
             emit changed();
         });
         if (!m_patternWritten) {
-            m_pattern = defaultPattern(presenter->form().tytul1());
+            m_pattern = defaultPattern(preview->form().tytul1());
         }
     }
-    emit presenterChanged();
+    emit previewChanged();
     emit changed();
 }
 
@@ -94,10 +94,10 @@ QStringList BookletController::monthNames() {
 }
 
 QList<TransferFormState> BookletController::slips() const {
-    if (m_presenter == nullptr) {
+    if (m_preview == nullptr) {
         return {};
     }
-    return booklet::transfers(m_presenter->form(), m_pattern, m_first, m_count);
+    return booklet::transfers(m_preview->form(), m_pattern, m_first, m_count);
 }
 
 QStringList BookletController::previewTitles() const {
@@ -117,7 +117,7 @@ QStringList BookletController::previewTitles() const {
 
 QStringList BookletController::problems() const {
     QStringList out;
-    if (m_presenter == nullptr) {
+    if (m_preview == nullptr) {
         return out;
     }
     for (const TransferFormState& slip : slips()) {
@@ -131,14 +131,14 @@ QStringList BookletController::problems() const {
 }
 
 bool BookletController::canGenerate() const {
-    return m_presenter != nullptr && problems().isEmpty();
+    return m_preview != nullptr && problems().isEmpty();
 }
 
 bool BookletController::generate() {
-    if (!canGenerate() || m_presenter->isGenerating() || !m_presenter->isOpen()) {
+    if (!canGenerate() || m_preview->isGenerating() || !m_preview->isOpen()) {
         return false;
     }
-    m_presenter->generateBooklet(slips(), m_pattern);
+    m_preview->generateBooklet(slips(), m_pattern);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/transfer/domain/payment_booklet.h"
-#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/preview_controller.h"
 
 #include <QDate>
 #include <QObject>
@@ -19,9 +19,9 @@ namespace kwitomat {
 class BookletController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The preview page's presenter; setting it starts the pattern from the transfer's title.
-    Q_PROPERTY(kwitomat::PreviewPresenter* presenter READ presenter WRITE setPresenter NOTIFY
-                   presenterChanged)
+    // The preview page's controller; setting it starts the pattern from the transfer's title.
+    Q_PROPERTY(
+        kwitomat::PreviewController* preview READ preview WRITE setPreview NOTIFY previewChanged)
     Q_PROPERTY(QString pattern READ pattern WRITE setPattern NOTIFY changed)
     Q_PROPERTY(int firstMonth READ firstMonth WRITE setFirstMonth NOTIFY changed)
     Q_PROPERTY(int firstYear READ firstYear WRITE setFirstYear NOTIFY changed)
@@ -41,8 +41,8 @@ public:
 
     explicit BookletController(QObject* parent = nullptr);
 
-    PreviewPresenter* presenter() const { return m_presenter; }
-    void setPresenter(PreviewPresenter* presenter);
+    PreviewController* preview() const { return m_preview; }
+    void setPreview(PreviewController* preview);
     // Today unless replaced (tests); the booklet starts with the next month.
     void setClock(Clock clock);
 
@@ -71,13 +71,13 @@ public:
     static QString defaultPattern(const QString& tytul1);
 
 signals:
-    void presenterChanged();
+    void previewChanged();
     void changed();
 
 private:
     void startFromToday();
 
-    QPointer<PreviewPresenter> m_presenter;
+    QPointer<PreviewController> m_preview;
     Clock m_clock;
     QString m_pattern;
     bool m_patternWritten = false;

@@ -19,7 +19,7 @@ GlassCard {
     Layout.fillWidth: true
 
     // Its base class is no QML type, so the linter cannot tell it is a QObject.
-    TestPageAction { // qmllint disable
+    TestPageController { // qmllint disable
         id: testPage
         settings: SettingsState
         pipeline: PdfPipeline

@@ -11,8 +11,8 @@ GlassCard {
     id: card
     objectName: "paymentQrCard"
 
-    required property PreviewPresenter presenter
-    readonly property bool hasCode: presenter.qrPayload !== ""
+    required property PreviewController preview
+    readonly property bool hasCode: preview.qrPayload !== ""
 
     ColumnLayout {
         spacing: 10
@@ -28,7 +28,7 @@ GlassCard {
         PaymentQrItem {
             objectName: "paymentQr"
             visible: card.hasCode
-            payload: card.presenter.qrPayload
+            payload: card.preview.qrPayload
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 232
             Layout.preferredHeight: 232
@@ -43,7 +43,7 @@ GlassCard {
             Layout.fillWidth: true
         }
         Repeater {
-            model: card.hasCode ? card.presenter.qrLines : []
+            model: card.hasCode ? card.preview.qrLines : []
             delegate: AppText {
                 required property string modelData
                 objectName: "paymentQrLine"
@@ -56,7 +56,7 @@ GlassCard {
         // The code on screen is not on the printed page: says so, where the code is.
         RowLayout {
             objectName: "paymentQrPrintNote"
-            visible: card.hasCode && card.presenter.qrPrintNote !== ""
+            visible: card.hasCode && card.preview.qrPrintNote !== ""
             Layout.fillWidth: true
             spacing: 6
             AppIcon {
@@ -72,11 +72,11 @@ GlassCard {
                 role: "bodyMedium"
                 color: Theme.colors.error
                 wrapMode: Text.Wrap
-                text: card.presenter.qrPrintNote
+                text: card.preview.qrPrintNote
             }
         }
         Repeater {
-            model: card.hasCode ? card.presenter.qrShortenings : []
+            model: card.hasCode ? card.preview.qrShortenings : []
             delegate: AppText {
                 required property string modelData
                 objectName: "paymentQrShortening"
@@ -91,7 +91,7 @@ GlassCard {
             objectName: "paymentQrReason"
             visible: !card.hasCode
             role: "bodyMedium"
-            text: card.presenter.qrReason
+            text: card.preview.qrReason
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

@@ -13,7 +13,7 @@ namespace kwitomat {
 // The calibration panel's test page: saved and shown by the desktop's viewer, or sent to the
 // printer chosen in the print options as well, always with the stored calibration and print mode.
 // The panel stays where it is; a page is made one at a time.
-class TestPageAction : public GenerationPage {
+class TestPageController : public GenerationPage {
     Q_OBJECT
     QML_ELEMENT
     // QML: SettingsState, PdfPipeline and PrintOptions; without the options there is no printing.

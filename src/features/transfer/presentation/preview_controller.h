@@ -43,7 +43,7 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
 
 // The state behind one open preview page: its rows, the busy flag and the generate action.
 // Owned by the page; a generation run watches it and gives up on it once it is closed.
-class PreviewPresenter : public GenerationPage {
+class PreviewController : public GenerationPage {
     Q_OBJECT
     QML_ELEMENT
     // The holders the page shows and the app-wide pipeline (QML: TransferForm, SettingsState,
@@ -79,7 +79,7 @@ class PreviewPresenter : public GenerationPage {
     Q_PROPERTY(kwitomat::PageDocumentSource* page READ page CONSTANT)
 
 public:
-    explicit PreviewPresenter(QObject* parent = nullptr);
+    explicit PreviewController(QObject* parent = nullptr);
 
     TransferNotifier* transferForm() const { return m_transfer; }
     void setTransferForm(TransferNotifier* transfer);

@@ -1,4 +1,4 @@
-#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/preview_controller.h"
 
 #include "core/pdf/print_font.h"
 #include "features/settings/data/settings_keys.h"
@@ -90,21 +90,21 @@ PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVarian
     return notes;
 }
 
-PreviewPresenter::PreviewPresenter(QObject* parent)
+PreviewController::PreviewController(QObject* parent)
     : GenerationPage(parent),
       m_page(
           // The page as the printer gets it ("Strona do druku"): the text alone when the print
           // switch says so; "Generuj PDF" saves the whole form either way.
           [this] { return buildPrinterJob(m_form, currentSettings()); }, {}) {
     // Whatever changes the rows may change the page; an unchanged job is not made again.
-    connect(this, &PreviewPresenter::rowsChanged, &m_page, &PageDocumentSource::refresh);
+    connect(this, &PreviewController::rowsChanged, &m_page, &PageDocumentSource::refresh);
 }
 
-QVariantMap PreviewPresenter::currentSettings() const {
+QVariantMap PreviewController::currentSettings() const {
     return !m_settings.isNull() ? m_settings->state() : QVariantMap{};
 }
 
-void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
+void PreviewController::setTransferForm(TransferNotifier* transfer) {
     if (m_transfer == transfer) {
         return;
     }
@@ -122,7 +122,7 @@ void PreviewPresenter::setTransferForm(TransferNotifier* transfer) {
     emit rowsChanged();
 }
 
-void PreviewPresenter::setSettings(SettingsNotifier* settings) {
+void PreviewController::setSettings(SettingsNotifier* settings) {
     if (m_settings == settings) {
         return;
     }
@@ -132,13 +132,13 @@ void PreviewPresenter::setSettings(SettingsNotifier* settings) {
     m_settings = settings;
     // The payer's data, the kind of payment and the calibration decide what prints smaller.
     if (settings != nullptr) {
-        connect(settings, &SettingsNotifier::stateChanged, this, &PreviewPresenter::rowsChanged);
+        connect(settings, &SettingsNotifier::stateChanged, this, &PreviewController::rowsChanged);
     }
     emit settingsChanged();
     emit rowsChanged();
 }
 
-void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
+void PreviewController::setPipeline(PdfGenerationPipeline* pipeline) {
     if (m_pipeline != pipeline) {
         m_pipeline = pipeline;
         PageDocumentSource::Renderer render;
@@ -153,14 +153,14 @@ void PreviewPresenter::setPipeline(PdfGenerationPipeline* pipeline) {
     }
 }
 
-void PreviewPresenter::setPrintOptions(PrintOptions* options) {
+void PreviewController::setPrintOptions(PrintOptions* options) {
     if (m_printOptions != options) {
         m_printOptions = options;
         emit printOptionsChanged();
     }
 }
 
-QVariantList PreviewPresenter::rowsForQml() const {
+QVariantList PreviewController::rowsForQml() const {
     const PreviewPrintNotes notes = printNotes();
     QVariantList list;
     for (const PreviewRow& row : rows()) {
@@ -172,24 +172,24 @@ QVariantList PreviewPresenter::rowsForQml() const {
     return list;
 }
 
-PreviewPrintNotes PreviewPresenter::printNotes() const {
+PreviewPrintNotes PreviewController::printNotes() const {
     return previewPrintNotes(m_form, currentSettings());
 }
 
-QString PreviewPresenter::generateCaption() const {
+QString PreviewController::generateCaption() const {
     return m_generating && !m_printing ? u"Generowanie..."_s : u"Generuj PDF"_s;
 }
 
-QString PreviewPresenter::printCaption() const {
+QString PreviewController::printCaption() const {
     return m_printing ? u"Drukowanie..."_s : u"Drukuj"_s;
 }
 
-PaymentQr PreviewPresenter::paymentCode() const {
+PaymentQr PreviewController::paymentCode() const {
     // Built from the same print job as the document, so screen and paper carry one code.
     return paymentQr(buildPrintJob(m_form, currentSettings()));
 }
 
-QString PreviewPresenter::qrPrintNote() const {
+QString PreviewController::qrPrintNote() const {
     if (qrPayload().isEmpty()) {
         return {};
     }
@@ -203,7 +203,7 @@ QString PreviewPresenter::qrPrintNote() const {
     return {};
 }
 
-void PreviewPresenter::generatePdf() {
+void PreviewController::generatePdf() {
     if (m_generating || !m_open || m_pipeline.isNull()) {
         return;
     }
@@ -211,7 +211,7 @@ void PreviewPresenter::generatePdf() {
     m_pipeline->generate(this, m_form, currentSettings());
 }
 
-void PreviewPresenter::printPdf() {
+void PreviewController::printPdf() {
     if (m_generating || !m_open || m_pipeline.isNull() || m_printOptions.isNull()) {
         return;
     }
@@ -219,8 +219,8 @@ void PreviewPresenter::printPdf() {
     m_pipeline->print(this, m_form, currentSettings(), m_printOptions->request());
 }
 
-void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
-                                       const QString& pattern) {
+void PreviewController::generateBooklet(const QList<TransferFormState>& slips,
+                                        const QString& pattern) {
     if (m_generating || !m_open || m_pipeline.isNull() || slips.isEmpty()) {
         return;
     }
@@ -228,7 +228,7 @@ void PreviewPresenter::generateBooklet(const QList<TransferFormState>& slips,
         this, slips, !m_settings.isNull() ? m_settings->state() : QVariantMap{}, pattern);
 }
 
-void PreviewPresenter::close() {
+void PreviewController::close() {
     if (!m_open) {
         return;
     }
@@ -236,7 +236,7 @@ void PreviewPresenter::close() {
     emit closeRequested();
 }
 
-void PreviewPresenter::setGenerating(bool generating) {
+void PreviewController::setGenerating(bool generating) {
     if (m_generating == generating) {
         return;
     }

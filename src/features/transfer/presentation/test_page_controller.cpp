@@ -1,40 +1,40 @@
-#include "features/transfer/presentation/test_page_action.h"
+#include "features/transfer/presentation/test_page_controller.h"
 
 namespace kwitomat {
 
-void TestPageAction::setSettings(SettingsNotifier* settings) {
+void TestPageController::setSettings(SettingsNotifier* settings) {
     if (settings != m_settings) {
         m_settings = settings;
         emit wiringChanged();
     }
 }
 
-void TestPageAction::setPipeline(PdfGenerationPipeline* pipeline) {
+void TestPageController::setPipeline(PdfGenerationPipeline* pipeline) {
     if (pipeline != m_pipeline) {
         m_pipeline = pipeline;
         emit wiringChanged();
     }
 }
 
-void TestPageAction::setPrintOptions(PrintOptions* options) {
+void TestPageController::setPrintOptions(PrintOptions* options) {
     if (options != m_printOptions) {
         m_printOptions = options;
         emit wiringChanged();
     }
 }
 
-void TestPageAction::setGenerating(bool generating) {
+void TestPageController::setGenerating(bool generating) {
     if (generating != m_busy) {
         m_busy = generating;
         emit busyChanged();
     }
 }
 
-void TestPageAction::savePage() {
+void TestPageController::savePage() {
     run(std::nullopt);
 }
 
-void TestPageAction::printPage() {
+void TestPageController::printPage() {
     if (m_printOptions.isNull()) {
         return;
     }
@@ -44,7 +44,7 @@ void TestPageAction::printPage() {
     run(request);
 }
 
-void TestPageAction::run(const std::optional<PrintRequest>& request) {
+void TestPageController::run(const std::optional<PrintRequest>& request) {
     if (m_busy || m_pipeline.isNull()) {
         return;
     }

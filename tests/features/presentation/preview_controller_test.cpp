@@ -8,7 +8,7 @@
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
 #include "features/transfer/presentation/booklet_controller.h"
-#include "features/transfer/presentation/preview_presenter.h"
+#include "features/transfer/presentation/preview_controller.h"
 #include "support/qt_printers.h"
 #include "support/recording_printer.h"
 
@@ -91,43 +91,43 @@ TEST(PreviewRows, WordsSpellTheRoundedAmount) {
     EXPECT_EQ(previewRows(form)[4].value, u"jeden złoty zero groszy"_s);
 }
 
-// A presenter wired as the preview page wires it, with the payer's name in the settings.
-class PreviewPresenterTest : public PipelineTest {
+// A controller wired as the preview page wires it, with the payer's name in the settings.
+class PreviewControllerTest : public PipelineTest {
 protected:
-    PreviewPresenterTest() {
+    PreviewControllerTest() {
         settings.load();
         settings.update({{u"nazwa"_s, u"Anna"_s}});
-        presenter.setTransferForm(&transfer);
-        presenter.setSettings(&settings);
-        presenter.setPipeline(&pipeline);
+        preview.setTransferForm(&transfer);
+        preview.setSettings(&settings);
+        preview.setPipeline(&pipeline);
         pageSettled();
     }
 
     // The page picture's document is made with the pipeline's renderer too: tests that count
     // renders let it finish first.
     void pageSettled() {
-        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
-        while (presenter.page()->isBusy() && made.wait(10000)) {
+        QSignalSpy made(preview.page(), &PageDocumentSource::documentChanged);
+        while (preview.page()->isBusy() && made.wait(10000)) {
         }
-        EXPECT_FALSE(presenter.page()->isBusy());
+        EXPECT_FALSE(preview.page()->isBusy());
     }
 
     TransferNotifier transfer;
     SettingsRepository store{tmp.filePath(u"settings.sqlite"_s)};
     SettingsNotifier settings{store};
-    PreviewPresenter presenter;
+    PreviewController preview;
 };
 
-TEST_F(PreviewPresenterTest, FollowsTheTransferAsItChanges) {
-    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+TEST_F(PreviewControllerTest, FollowsTheTransferAsItChanges) {
+    QSignalSpy rows(&preview, &PreviewController::rowsChanged);
     transfer.updateKwota(u"7"_s);
     EXPECT_EQ(rows.count(), 1);
-    EXPECT_EQ(presenter.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
+    EXPECT_EQ(preview.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
 }
 
-TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
+TEST_F(PreviewControllerTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
     const auto noteOf = [this](const QString& label) {
-        for (const QVariant& row : presenter.rowsForQml()) {
+        for (const QVariant& row : preview.rowsForQml()) {
             if (row.toMap().value(u"label"_s) == label) {
                 return row.toMap().value(u"note"_s).toString();
             }
@@ -140,15 +140,15 @@ TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
                               .kwota = u"12,50"_s,
                               .tytul1 = QString(31, u'x')});
     // The same rule and words as the form: 31 characters come closer together on paper.
-    for (const QVariant& row : presenter.rowsForQml()) {
+    for (const QVariant& row : preview.rowsForQml()) {
         const QString label = row.toMap().value(u"label"_s).toString();
         EXPECT_EQ(row.toMap().value(u"note"_s).toString(),
                   label == u"Tytułem"_s ? u"31 znaków w 27 polach: wydruk ściśnięty."_s : QString())
             << label.toStdString();
     }
-    EXPECT_EQ(presenter.otherPrintNotes(), QStringList());
+    EXPECT_EQ(preview.otherPrintNotes(), QStringList());
 
-    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    QSignalSpy rows(&preview, &PreviewController::rowsChanged);
     transfer.loadFromHistory({.odbiorca = u"Jan Kowalski"_s,
                               .odbiorcaCd = QString(72, u'b'),
                               .konto = u"61109010140000071219812874"_s,
@@ -161,7 +161,7 @@ TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
     EXPECT_EQ(noteOf(u"Słownie"_s), QString());
     EXPECT_EQ(noteOf(u"Odbiorca"_s), QString()) << "the note belongs to the second line";
     EXPECT_EQ(
-        presenter.otherPrintNotes(),
+        preview.otherPrintNotes(),
         QStringList{u"Odbiorca (linia 2): 72 znaki w 27 polach: wydruk mniejszą czcionką."_s});
 
     // The payer's data comes from the settings, and the preview follows them.
@@ -170,92 +170,92 @@ TEST_F(PreviewPresenterTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
     EXPECT_GE(rows.count(), 1);
     EXPECT_EQ(noteOf(u"Słownie"_s), QString()) << "a transfer prints the payer's account there";
     EXPECT_EQ(
-        presenter.otherPrintNotes(),
+        preview.otherPrintNotes(),
         (QStringList{u"Odbiorca (linia 2): 72 znaki w 27 polach: wydruk mniejszą czcionką."_s,
                      u"Nazwa zleceniodawcy: 75 znaków w 27 polach: wydruk mniejszą czcionką."_s}));
 }
 
-TEST_F(PreviewPresenterTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchSays) {
+TEST_F(PreviewControllerTest, ShowsThePrintJobsPaymentCodeWhateverThePrintSwitchSays) {
     const TransferFormState form({.odbiorca = u"Spółdzielnia „Łąka”"_s,
                                   .konto = u"PL61 1090 1014 0000 0712 1981 2874"_s,
                                   .waluta = u"pln"_s,
                                   .kwota = u"512"_s,
                                   .tytul1 = u"Czynsz marzec"_s,
                                   .tytul2 = u"lokal 12"_s});
-    EXPECT_EQ(presenter.qrPayload(), QString());
-    EXPECT_FALSE(presenter.qrReason().isEmpty()) << "an empty form says why it has no code";
+    EXPECT_EQ(preview.qrPayload(), QString());
+    EXPECT_FALSE(preview.qrReason().isEmpty()) << "an empty form says why it has no code";
 
-    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    QSignalSpy rows(&preview, &PreviewController::rowsChanged);
     transfer.loadFromHistory(form.fields());
     EXPECT_GE(rows.count(), 1) << "the code follows the transfer";
-    const QString shown = presenter.qrPayload();
+    const QString shown = preview.qrPayload();
     EXPECT_EQ(shown, paymentQr(buildPrintJob(form, settings.state())).payload);
     EXPECT_EQ(
         shown,
         u"|PL|61109010140000071219812874|051200|Spółdzielnia „Łąka”|Czynsz marzec lokal 12|||"_s);
-    EXPECT_EQ(presenter.qrLines(), paymentQrLines(paymentQr(buildPrintJob(form, {}))));
+    EXPECT_EQ(preview.qrLines(), paymentQrLines(paymentQr(buildPrintJob(form, {}))));
 
     settings.update({{u"kod_qr"_s, false}});
-    EXPECT_EQ(presenter.qrPayload(), shown) << "the switch takes the code off the paper only";
+    EXPECT_EQ(preview.qrPayload(), shown) << "the switch takes the code off the paper only";
 }
 
 // The card shows the code to pay from the screen; when the printed page will not carry it, one
 // line says so, and with no code at all there is nothing to say about the print.
-TEST_F(PreviewPresenterTest, SaysWhenThePrintedPageWillCarryNoCode) {
-    EXPECT_EQ(presenter.qrPrintNote(), QString()) << "no code, nothing to note";
+TEST_F(PreviewControllerTest, SaysWhenThePrintedPageWillCarryNoCode) {
+    EXPECT_EQ(preview.qrPrintNote(), QString()) << "no code, nothing to note";
     settings.update({{u"tylko_tekst"_s, true}});
-    EXPECT_EQ(presenter.qrPrintNote(), QString()) << "no code, nothing to note";
+    EXPECT_EQ(preview.qrPrintNote(), QString()) << "no code, nothing to note";
 
     transfer.loadFromHistory(TransferFormState({.odbiorca = u"Jan"_s,
                                                 .konto = u"61109010140000071219812874"_s,
                                                 .waluta = u"PLN"_s,
                                                 .kwota = u"12"_s})
                                  .fields());
-    ASSERT_FALSE(presenter.qrPayload().isEmpty());
-    EXPECT_EQ(presenter.qrPrintNote(),
+    ASSERT_FALSE(preview.qrPayload().isEmpty());
+    EXPECT_EQ(preview.qrPrintNote(),
               u"Wydruk „Tylko tekst” będzie bez kodu. PDF z „Generuj PDF” ma go."_s);
     settings.update({{u"kod_qr"_s, false}});
-    EXPECT_EQ(presenter.qrPrintNote(),
+    EXPECT_EQ(preview.qrPrintNote(),
               u"Wydruk i PDF będą bez kodu: „Kod QR na wydruku” jest wyłączony w ustawieniach."_s);
-    QSignalSpy rows(&presenter, &PreviewPresenter::rowsChanged);
+    QSignalSpy rows(&preview, &PreviewController::rowsChanged);
     settings.update({{u"kod_qr"_s, true}, {u"tylko_tekst"_s, false}});
     EXPECT_GE(rows.count(), 1) << "the card follows the switches";
-    EXPECT_EQ(presenter.qrPrintNote(), QString());
+    EXPECT_EQ(preview.qrPrintNote(), QString());
 }
 
-TEST_F(PreviewPresenterTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFailure) {
+TEST_F(PreviewControllerTest, ButtonIsInertWhileARunIsBusyAndWorksAgainAfterAFailure) {
     renderFails = true;
     transfer.updateKwota(u"21,5"_s);
     pageSettled();
     const int before = renders.load();
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
+    EXPECT_EQ(preview.generateCaption(), u"Generuj PDF"_s);
 
-    presenter.generatePdf();
-    EXPECT_TRUE(presenter.isGenerating());
-    EXPECT_EQ(presenter.generateCaption(), u"Generowanie..."_s);
-    presenter.generatePdf(); // a second press while busy
+    preview.generatePdf();
+    EXPECT_TRUE(preview.isGenerating());
+    EXPECT_EQ(preview.generateCaption(), u"Generowanie..."_s);
+    preview.generatePdf(); // a second press while busy
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(renders.load(), before + 1);
-    EXPECT_FALSE(presenter.isGenerating());
-    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s);
-    EXPECT_TRUE(presenter.isOpen());
+    EXPECT_FALSE(preview.isGenerating());
+    EXPECT_EQ(preview.generateCaption(), u"Generuj PDF"_s);
+    EXPECT_TRUE(preview.isOpen());
 
     renderFails = false;
-    presenter.generatePdf();
+    preview.generatePdf();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(renders.load(), before + 2);
     const QByteArray printed = handOff.calls.value(0).bytes;
     EXPECT_TRUE(printed.contains("|21,50|dwadzieścia jeden złotych pięćdziesiąt groszy|Anna|"))
         << printed.toStdString();
-    EXPECT_FALSE(presenter.isOpen()) << "a successful run closes the page";
+    EXPECT_FALSE(preview.isOpen()) << "a successful run closes the page";
 }
 
-TEST_F(PreviewPresenterTest, PrintsToTheChosenPrinterWithTheChosenCopies) {
+TEST_F(PreviewControllerTest, PrintsToTheChosenPrinterWithTheChosenCopies) {
     auto printer = std::make_shared<test::RecordingPrinter>();
     printer->list = {{u"biuro"_s, u"Biuro"_s, false}, {u"dom"_s, u"Dom"_s, true}};
     pipeline.setPrinter(printer);
-    presenter.printPdf();
+    preview.printPdf();
     EXPECT_FALSE(pipeline.isRunning()) << "no print options, no printing";
 
     PrintOptions options(printer, settings);
@@ -266,43 +266,43 @@ TEST_F(PreviewPresenterTest, PrintsToTheChosenPrinterWithTheChosenCopies) {
     }
     options.choose(0);
     options.setCopies(2);
-    presenter.setPrintOptions(&options);
+    preview.setPrintOptions(&options);
 
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-    EXPECT_EQ(presenter.printCaption(), u"Drukuj"_s);
-    presenter.printPdf();
-    EXPECT_TRUE(presenter.isGenerating());
-    EXPECT_EQ(presenter.printCaption(), u"Drukowanie..."_s);
-    EXPECT_EQ(presenter.generateCaption(), u"Generuj PDF"_s) << "only the pressed button says so";
-    presenter.generatePdf(); // one run at a time
-    presenter.printPdf();
+    EXPECT_EQ(preview.printCaption(), u"Drukuj"_s);
+    preview.printPdf();
+    EXPECT_TRUE(preview.isGenerating());
+    EXPECT_EQ(preview.printCaption(), u"Drukowanie..."_s);
+    EXPECT_EQ(preview.generateCaption(), u"Generuj PDF"_s) << "only the pressed button says so";
+    preview.generatePdf(); // one run at a time
+    preview.printPdf();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(pipeline.isRunning());
     ASSERT_EQ(printer->requests.size(), 1);
     EXPECT_EQ(printer->requests[0].printer, u"biuro"_s);
     EXPECT_EQ(printer->requests[0].copies, 2);
     EXPECT_TRUE(handOff.calls.isEmpty());
-    EXPECT_FALSE(presenter.isOpen()) << "a successful print closes the page";
+    EXPECT_FALSE(preview.isOpen()) << "a successful print closes the page";
 }
 
-TEST_F(PreviewPresenterTest, CancelClosesOnceEvenDuringARun) {
-    QSignalSpy closing(&presenter, &PreviewPresenter::closeRequested);
+TEST_F(PreviewControllerTest, CancelClosesOnceEvenDuringARun) {
+    QSignalSpy closing(&preview, &PreviewController::closeRequested);
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-    presenter.generatePdf();
-    presenter.close();
-    presenter.close();
+    preview.generatePdf();
+    preview.close();
+    preview.close();
     EXPECT_EQ(closing.count(), 1);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(closing.count(), 1) << "the finished run does not close the page again";
     EXPECT_EQ(history.size(), 1);
     EXPECT_TRUE(handOff.calls.isEmpty());
-    presenter.generatePdf();
+    preview.generatePdf();
     EXPECT_FALSE(pipeline.isRunning()) << "a closed page starts nothing";
 }
 
 // --- the payment booklet ------------------------------------------------------------------
 
-class BookletTest : public PreviewPresenterTest {
+class BookletTest : public PreviewControllerTest {
 protected:
     BookletTest() {
         transfer.updateOdbiorca(u"Wspólnota Zorza"_s);
@@ -310,7 +310,7 @@ protected:
         transfer.updateKwota(u"850"_s);
         transfer.updateTytul1(u"Czynsz"_s);
         booklet.setClock([] { return QDate(2026, 11, 20); });
-        booklet.setPresenter(&presenter);
+        booklet.setPreview(&preview);
         pageSettled();
     }
     BookletController booklet;
@@ -353,7 +353,7 @@ TEST_F(BookletTest, OneDocumentOfEverySlipAndOneHistoryEntry) {
     ASSERT_EQ(handOff.calls.size(), 1);
     EXPECT_EQ(handOff.calls[0].fileName, name);
     EXPECT_EQ(notifications.value(0).text, u"PDF zapisany: "_s + docsDir() + u'/' + name);
-    EXPECT_FALSE(presenter.isOpen()) << "opened and closed like a single document";
+    EXPECT_FALSE(preview.isOpen()) << "opened and closed like a single document";
 }
 
 TEST_F(BookletTest, SlipsThatFailTheFormsChecksMakeNoBooklet) {
@@ -398,13 +398,13 @@ TEST(BookletPattern, TheTitleSuggestsThePattern) {
 
 // The picture is drawn from the bytes "Generuj PDF" then saves, whatever the settings say:
 // the switch for pre-printed blanks changes both alike.
-TEST_F(PreviewPresenterTest, ThePageDocumentIsTheSavedDocument) {
+TEST_F(PreviewControllerTest, ThePageDocumentIsTheSavedDocument) {
     transfer.loadFromHistory(kTransfer.fields());
     pageSettled();
-    const QByteArray shown = presenter.page()->document();
+    const QByteArray shown = preview.page()->document();
     EXPECT_EQ(shown, describe(buildPrintJob(kTransfer, settings.state())));
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-    presenter.generatePdf();
+    preview.generatePdf();
     ASSERT_TRUE(finished.wait(10000));
     ASSERT_EQ(handOff.calls.size(), 1);
     EXPECT_EQ(handOff.calls[0].bytes, shown);
@@ -412,11 +412,11 @@ TEST_F(PreviewPresenterTest, ThePageDocumentIsTheSavedDocument) {
     // Settings that do not change the page make nothing new.
     const int before = renders.load();
     settings.update({{u"theme_mode"_s, u"light"_s}});
-    EXPECT_FALSE(presenter.page()->isBusy());
+    EXPECT_FALSE(preview.page()->isBusy());
     EXPECT_EQ(renders.load(), before);
 }
 
-TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
+TEST(PreviewControllerPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
     test::ensureCoreApplication();
     QTemporaryDir tmp;
     SettingsRepository store(tmp.filePath(u"settings.sqlite"_s));
@@ -433,15 +433,15 @@ TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
         .documentsDir = [&tmp] { return tmp.path(); },
         .clock = {},
     });
-    PreviewPresenter presenter;
-    presenter.setTransferForm(&transfer);
-    presenter.setSettings(&settings);
-    presenter.setPipeline(&pipeline);
-    const auto settled = [&presenter] {
-        QSignalSpy made(presenter.page(), &PageDocumentSource::documentChanged);
-        while (presenter.page()->isBusy() && made.wait(20000)) {
+    PreviewController preview;
+    preview.setTransferForm(&transfer);
+    preview.setSettings(&settings);
+    preview.setPipeline(&pipeline);
+    const auto settled = [&preview] {
+        QSignalSpy made(preview.page(), &PageDocumentSource::documentChanged);
+        while (preview.page()->isBusy() && made.wait(20000)) {
         }
-        return presenter.page()->document();
+        return preview.page()->document();
     };
     PrintJob job = buildPrintJob(kTransfer, {});
     EXPECT_EQ(settled(), generator->generate(job));
@@ -449,7 +449,7 @@ TEST(PreviewPresenterPage, FollowsTheTextOnlySwitchWithTheRealGenerator) {
     settings.update({{u"tylko_tekst"_s, true}});
     job.textOnly = true;
     EXPECT_EQ(settled(), generator->generate(job));
-    EXPECT_TRUE(presenter.page()->error().isEmpty());
+    EXPECT_TRUE(preview.page()->error().isEmpty());
 }
 
 } // namespace
