@@ -118,30 +118,55 @@ bool linksUnsupported(int error) {
            error == ENOSYS;
 }
 
-QString createInPlace(const QString& dir, const QString& stem, const QString& extension,
-                      const QByteArray& bytes) {
+// The first of the document's name, then "_2", "_3", …, that take(path) claims. take returns 0
+// when the name is now ours, EEXIST when somebody has it, or the error that ends the search.
+// path is empty when every name up to kMaxCounter is taken.
+struct Claimed {
+    QString path;
+    int error = 0;
+};
+
+template <typename Take>
+Claimed claimFreeName(const QString& dir, const QString& stem, const QString& extension,
+                      Take take) {
     for (int n = 1; n <= kMaxCounter; ++n) {
         const QString name =
             n == 1 ? stem + extension : u"%1_%2%3"_s.arg(stem).arg(n).arg(extension);
         const QString path = dir + u'/' + name;
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            throw Error(writeFailure(errno, path));
+        const int error = take(path);
+        if (error != EEXIST) {
+            return {path, error};
         }
-        const int error = writeAllAndSync(fd, bytes);
-        ::close(fd);
-        if (error != 0) {
-            ::unlink(QFile::encodeName(path).constData());
-            throw Error(writeFailure(error, path));
-        }
-        syncFolder(dir);
-        return path;
     }
-    throw Error(u"Za dużo plików o nazwie %1: %2"_s.arg(stem + extension, shown(dir)));
+    return {QString(), EEXIST};
+}
+
+Error tooManyNames(const QString& dir, const QString& stem, const QString& extension) {
+    return Error(u"Za dużo plików o nazwie %1: %2"_s.arg(stem + extension, shown(dir)));
+}
+
+QString createInPlace(const QString& dir, const QString& stem, const QString& extension,
+                      const QByteArray& bytes) {
+    int fd = -1;
+    const Claimed claimed = claimFreeName(dir, stem, extension, [&fd](const QString& path) {
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    0666);
+        return fd >= 0 ? 0 : errno;
+    });
+    if (claimed.path.isEmpty()) {
+        throw tooManyNames(dir, stem, extension);
+    }
+    if (claimed.error != 0) {
+        throw Error(writeFailure(claimed.error, claimed.path));
+    }
+    const int error = writeAllAndSync(fd, bytes);
+    ::close(fd);
+    if (error != 0) {
+        ::unlink(QFile::encodeName(claimed.path).constData());
+        throw Error(writeFailure(error, claimed.path));
+    }
+    syncFolder(dir);
+    return claimed.path;
 }
 
 } // namespace
@@ -210,29 +235,26 @@ QString writeNewFile(const QString& dir, const QString& stem, const QString& ext
         ::unlink(temporaryName.constData());
         throw Error(writeFailure(error, dir + u'/' + stem + extension));
     }
-    for (int n = 1; n <= kMaxCounter; ++n) {
-        const QString name =
-            n == 1 ? stem + extension : u"%1_%2%3"_s.arg(stem).arg(n).arg(extension);
-        const QString path = dir + u'/' + name;
-        // link() takes the name only if nobody has it, so no other writer can slip in between
-        // a check and the write.
-        if (::link(temporaryName.constData(), QFile::encodeName(path).constData()) == 0) {
-            ::unlink(temporaryName.constData());
-            syncFolder(dir);
-            return path;
-        }
-        const int linkError = errno;
-        if (linkError == EEXIST) {
-            continue;
-        }
-        ::unlink(temporaryName.constData());
-        if (linksUnsupported(linkError)) {
-            return createInPlace(dir, stem, extension, bytes);
-        }
-        throw Error(writeFailure(linkError, path));
-    }
+    // link() takes the name only if nobody has it, so no other writer can slip in between a
+    // check and the write.
+    const Claimed claimed =
+        claimFreeName(dir, stem, extension, [&temporaryName](const QString& path) {
+            return ::link(temporaryName.constData(), QFile::encodeName(path).constData()) == 0
+                       ? 0
+                       : errno;
+        });
     ::unlink(temporaryName.constData());
-    throw Error(u"Za dużo plików o nazwie %1: %2"_s.arg(stem + extension, shown(dir)));
+    if (claimed.path.isEmpty()) {
+        throw tooManyNames(dir, stem, extension);
+    }
+    if (claimed.error == 0) {
+        syncFolder(dir);
+        return claimed.path;
+    }
+    if (linksUnsupported(claimed.error)) {
+        return createInPlace(dir, stem, extension, bytes);
+    }
+    throw Error(writeFailure(claimed.error, claimed.path));
 }
 
 QStringList removeStaleTemporaryFiles(const QString& dir, const QStringList& targets) {
