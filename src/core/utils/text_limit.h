@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 namespace kwitomat {
 
@@ -17,6 +20,17 @@ inline QString textLengthMessage(const QString& label, const QString& text) {
     return QStringLiteral("Pole „%1” jest za długie (najwyżej %2 znaków)")
         .arg(label)
         .arg(kMaxTextLength);
+}
+
+// The messages of the labelled texts that are too long, in the order given.
+inline QStringList textLengthMessages(std::initializer_list<std::pair<QString, QString>> texts) {
+    QStringList messages;
+    for (const auto& [label, text] : texts) {
+        if (QString message = textLengthMessage(label, text); !message.isEmpty()) {
+            messages << std::move(message);
+        }
+    }
+    return messages;
 }
 
 } // namespace kwitomat

@@ -150,8 +150,7 @@ void PayeeFormController::cancelReplace() {
 }
 
 QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
-    QStringList tooLong;
-    const std::pair<QString, const QString&> fields[] = {
+    return textLengthMessages({
         {u"Alias"_s, texts.alias},
         {u"Nazwa odbiorcy (linia 1)"_s, texts.odbiorca},
         {u"Nazwa odbiorcy (linia 2)"_s, texts.odbiorcaCd},
@@ -160,13 +159,7 @@ QStringList PayeeFormController::lengthMessages(const PayeeModel& texts) {
         {u"Tytułem (linia 1)"_s, texts.tytul},
         {u"Tytułem (linia 2)"_s, texts.tytulCd},
         {u"NIP"_s, texts.nip},
-    };
-    for (const auto& [label, text] : fields) {
-        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
-            tooLong << message;
-        }
-    }
-    return tooLong;
+    });
 }
 
 bool PayeeFormController::save() {

@@ -92,14 +92,8 @@ bool SettingsPageController::save() {
     if (m_settings.isNull()) {
         return false;
     }
-    QStringList tooLong;
-    for (const auto& [label, text] :
-         {std::pair{u"Nazwa"_s, m_nazwa}, std::pair{u"Adres"_s, m_adres},
-          std::pair{u"Nr konta"_s, m_konto}}) {
-        if (const QString message = textLengthMessage(label, text); !message.isEmpty()) {
-            tooLong << message;
-        }
-    }
+    const QStringList tooLong = textLengthMessages(
+        {{u"Nazwa"_s, m_nazwa}, {u"Adres"_s, m_adres}, {u"Nr konta"_s, m_konto}});
     if (!tooLong.isEmpty()) {
         emit notificationRequested(tooLong.join(u'\n'), kNotificationMs, true);
         return false;
