@@ -4,6 +4,7 @@
 // searched the whole top-level object after every payee, and an import's save searched the
 // book for every payee it put in).
 #include "features/payees/data/payee_repository.h"
+#include "typical_payee.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,13 +49,7 @@ void BM_ImportPayees(benchmark::State& state) {
     QList<PayeeModel> payees;
     payees.reserve(count);
     for (int i = 0; i < count; ++i) {
-        payees.append({u"ODBIORCA %1"_s.arg(i),
-                       u"Firma %1 sp. z o.o."_s.arg(i),
-                       u"ul. Polna 1"_s,
-                       u"61109010140000071219812874"_s,
-                       u"1250,00"_s,
-                       u"Faktura %1"_s.arg(i),
-                       {}});
+        payees.append(bench::typicalPayee(i));
     }
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,6 +3,7 @@
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
+#include "typical_payee.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -35,13 +36,7 @@ struct FullStore {
         }
         PayeeRepository payees([this] { return documents(); });
         for (int i = 0; i < 50; ++i) {
-            payees.save({u"ODBIORCA %1"_s.arg(i),
-                         u"Firma %1 sp. z o.o."_s.arg(i),
-                         u"ul. Polna 1"_s,
-                         u"61109010140000071219812874"_s,
-                         u"1250,00"_s,
-                         u"Faktura %1"_s.arg(i),
-                         {}});
+            payees.save(bench::typicalPayee(i));
         }
     }
     QString db() const { return dir.path() + u"/kwitomat.sqlite"_s; }
