@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         job.konto = found.konto;
         job.waluta = QStringLiteral("PLN");
         job.kwota = kwitomat::formatGrosze(*found.grosze);
+        job.amount = kwitomat::ParsedAmount::parse(job.kwota);
         job.tytul1 = found.tytul;
         const kwitomat::PaymentQr code = kwitomat::paymentQr(job);
         KWITOMAT_FUZZ_CHECK(code.hasCode());
