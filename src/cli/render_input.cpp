@@ -310,10 +310,9 @@ std::vector<RenderInput> readRenderCsv(const QByteArray& bytes,
 }
 
 QStringList renderProblems(const RenderInput& input) {
+    const Settings payer(input.settings);
     return validateTransfer(TransferFormState(input.form), TransferRepository{}) +
-           validatePayerTexts(settings::textOr(input.settings, settings::kNazwa),
-                              settings::textOr(input.settings, settings::kAdres),
-                              settings::textOr(input.settings, settings::kKontoZleceniodawcy));
+           validatePayerTexts(payer.nazwa(), payer.adres(), payer.kontoZleceniodawcy());
 }
 
 } // namespace kwitomat::cli

@@ -177,10 +177,17 @@ public:
     }
 };
 
-// Value types read from QML (Theme.colors.accent, TransferForm.state.kwota).
+// Value types read from QML (Theme.colors.accent, TransferForm.state.kwota,
+// SettingsState.state.nazwa).
 struct AppThemeColorsValue {
     Q_GADGET
     QML_FOREIGN(kwitomat::AppThemeColors)
+    QML_ANONYMOUS
+};
+
+struct SettingsValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::Settings)
     QML_ANONYMOUS
 };
 

@@ -78,7 +78,7 @@ TEST_F(PrintOptionsTest, APickIsRememberedForTheNextRun) {
     SettingsRepository reopened(dbPath());
     SettingsNotifier nextRun(reopened);
     nextRun.load();
-    EXPECT_EQ(nextRun.state().value(u"drukarka"_s), u"biuro"_s);
+    EXPECT_EQ(nextRun.state().toMap().value(u"drukarka"_s), u"biuro"_s);
     PrintOptions next(printer, nextRun);
     listed(next);
     EXPECT_EQ(next.selectedPrinter(), u"biuro"_s);

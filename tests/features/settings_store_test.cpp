@@ -1,4 +1,5 @@
 #include "core/utils/error.h"
+#include "features/settings/data/settings.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
@@ -6,12 +7,14 @@
 #include "store_fixture.h"
 
 #include <QElapsedTimer>
+#include <QMetaProperty>
 #include <QStandardPaths>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::Error;
 using kwitomat::HistoryEntry;
+using kwitomat::Settings;
 using kwitomat::SettingsNotifier;
 using kwitomat::SettingsRepository;
 using kwitomat::testing::RawDatabase;
@@ -257,6 +260,45 @@ TEST_F(SettingsStore, ChangingOneKeyLeavesKeysChangedElsewhereAlone) {
     EXPECT_EQ(RawDatabase(dbPath()).count(), 13);
 }
 
+// ----- the published value -----
+
+// Every key of the table is one property of the published value, under the key's own name and
+// kind, reading that key (not a neighbour) and its default when the key is missing.
+TEST(SettingsValue, HasOnePropertyPerKeyReadingItsOwnKeyOrItsDefault) {
+    namespace k = kwitomat::settings;
+    const QMetaObject& meta = Settings::staticMetaObject;
+    const QList<k::SettingKey>& table = k::keyTable();
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), table.size());
+
+    QVariantMap unlikeDefaults;
+    for (const k::SettingKey& item : table) {
+        switch (item.kind) {
+        case k::Kind::Text:
+            unlikeDefaults.insert(item.key, item.key + u" zapisany"_s);
+            break;
+        case k::Kind::Flag:
+            unlikeDefaults.insert(item.key, !item.defaultValue.toBool());
+            break;
+        case k::Kind::Real:
+            unlikeDefaults.insert(item.key, item.defaultValue.toDouble() + 0.25);
+            break;
+        }
+    }
+    const Settings empty;
+    const Settings stored(unlikeDefaults);
+    for (int i = 0; i < table.size(); ++i) {
+        const k::SettingKey& item = table.at(i);
+        const QMetaProperty property = meta.property(meta.propertyOffset() + i);
+        SCOPED_TRACE(item.key.toStdString());
+        EXPECT_EQ(QString::fromLatin1(property.name()), item.key);
+        EXPECT_EQ(property.metaType(), item.defaultValue.metaType());
+        EXPECT_EQ(property.readOnGadget(&empty), kDefaults.value(item.key));
+        EXPECT_EQ(property.readOnGadget(&stored), unlikeDefaults.value(item.key));
+    }
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_FALSE(stored.isEmpty());
+}
+
 // ----- the holder -----
 
 class SettingsHolder : public SettingsStore {
@@ -266,13 +308,13 @@ protected:
 };
 
 TEST_F(SettingsHolder, StartsEmptyAndPublishesTheStoredMapOnLoad) {
-    EXPECT_TRUE(notifier.state().isEmpty());
+    EXPECT_TRUE(notifier.state().toMap().isEmpty());
     EXPECT_FALSE(notifier.isLoaded());
     repo.save({{u"theme_mode"_s, u"office"_s}});
     notifier.load();
     EXPECT_EQ(published.count(), 1);
-    EXPECT_EQ(notifier.state().size(), 13);
-    EXPECT_EQ(notifier.state().value(u"theme_mode"_s), u"office"_s);
+    EXPECT_EQ(notifier.state().toMap().size(), 13);
+    EXPECT_EQ(notifier.state().toMap().value(u"theme_mode"_s), u"office"_s);
 }
 
 TEST_F(SettingsHolder, AFailedLoadKeepsThePublishedMap) {
@@ -284,17 +326,17 @@ TEST_F(SettingsHolder, AFailedLoadKeepsThePublishedMap) {
 
     notifier.load();
     EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(notifier.state().value(u"nazwa"_s), u"Jan"_s);
+    EXPECT_EQ(notifier.state().toMap().value(u"nazwa"_s), u"Jan"_s);
     EXPECT_TRUE(notifier.loadError().contains(u"cell_w"_s));
 }
 
 TEST_F(SettingsHolder, UpdateMergesIntoThePublishedMapAndStoresAllTenKeys) {
     notifier.load();
-    const QVariantMap base = notifier.state();
+    const QVariantMap base = notifier.state().toMap();
 
     notifier.update({{u"cell_w"_s, 6}});
     EXPECT_EQ(published.count(), 2);
-    EXPECT_EQ(notifier.state().value(u"cell_w"_s).typeId(), QMetaType::Int)
+    EXPECT_EQ(notifier.state().toMap().value(u"cell_w"_s).typeId(), QMetaType::Int)
         << "published in the form it was passed";
     QVariantMap expectedStore = kDefaults;
     expectedStore[u"cell_w"_s] = 6.0;
@@ -308,7 +350,7 @@ TEST_F(SettingsHolder, UpdateMergesIntoThePublishedMapAndStoresAllTenKeys) {
     expectedMap[u"adres"_s] = u"A"_s;
     expectedMap[u"wplata_gotowkowa"_s] = false;
     expectedMap[u"nieznany"_s] = 1;
-    EXPECT_EQ(notifier.state(), expectedMap);
+    EXPECT_EQ(notifier.state().toMap(), expectedMap);
     EXPECT_EQ(published.count(), 4);
 
     expectedStore[u"nazwa"_s] = u"Ewa"_s;
@@ -322,10 +364,10 @@ TEST_F(SettingsHolder, AfterAResetAnUpdatePublishesOnlyItsKeysButStoresAllTen) {
     notifier.load();
     notifier.update({{u"nazwa"_s, u"Jan"_s}, {u"shift_x"_s, 4.0}});
     notifier.clearAll();
-    EXPECT_TRUE(notifier.state().isEmpty());
+    EXPECT_TRUE(notifier.state().toMap().isEmpty());
 
     notifier.update({{u"theme_mode"_s, u"office"_s}});
-    EXPECT_EQ(notifier.state(), (QVariantMap{{u"theme_mode"_s, u"office"_s}}));
+    EXPECT_EQ(notifier.state().toMap(), (QVariantMap{{u"theme_mode"_s, u"office"_s}}));
     QVariantMap expectedStore = kDefaults;
     expectedStore[u"theme_mode"_s] = u"office"_s;
     expectSameTyped(SettingsRepository(dbPath()).load(), expectedStore);
@@ -339,7 +381,7 @@ TEST_F(SettingsHolder, AnUpdateBeforeTheFirstLoadNeverWritesDefaultsOverStoredVa
     fresh.update({{u"adres"_s, u"ul. Nowa 1"_s}});
     EXPECT_TRUE(fresh.isLoaded());
     const QVariantMap stored = SettingsRepository(dbPath()).load();
-    for (const QVariantMap& map : {stored, fresh.state()}) {
+    for (const QVariantMap& map : {stored, fresh.state().toMap()}) {
         EXPECT_EQ(map.value(u"nazwa"_s), u"Jan"_s);
         EXPECT_EQ(map.value(u"theme_mode"_s), u"office"_s);
         EXPECT_EQ(map.value(u"shift_x"_s), 1.5);
@@ -359,20 +401,20 @@ TEST_F(SettingsHolder, AnUpdateIsRefusedWhileTheStoreCannotBeLoaded) {
     EXPECT_THROW(fresh.update({{u"theme_mode"_s, u"office"_s}}), Error);
     EXPECT_FALSE(fresh.tryUpdate({{u"theme_mode"_s, u"office"_s}}).isEmpty());
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_TRUE(fresh.state().isEmpty());
+    EXPECT_TRUE(fresh.state().toMap().isEmpty());
     EXPECT_EQ(RawDatabase(dbPath()).value(u"theme_mode"_s).first, u"dark"_s);
 }
 
 TEST_F(SettingsHolder, AFailedUpdatePublishesNothing) {
     notifier.load();
     notifier.update({{u"nazwa"_s, u"Jan"_s}});
-    const QVariantMap before = notifier.state();
+    const QVariantMap before = notifier.state().toMap();
     published.clear();
 
     EXPECT_THROW(notifier.update({{u"nazwa"_s, u"Ewa"_s}, {u"shift_x"_s, u"abc"_s}}), Error);
     EXPECT_EQ(notifier.tryUpdate({{u"font_size"_s, std::nan("")}}).isEmpty(), false);
     EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(notifier.state(), before);
+    EXPECT_EQ(notifier.state().toMap(), before);
     EXPECT_EQ(SettingsRepository(dbPath()).load().value(u"nazwa"_s), u"Jan"_s);
     EXPECT_TRUE(notifier.tryUpdate({{u"nazwa"_s, u"Ewa"_s}}).isEmpty());
 }
@@ -553,7 +595,7 @@ TEST_F(HistoryHolder, ADamagedSettingDoesNotHideTheHistory) {
     RawDatabase(dbPath()).exec(
         u"UPDATE settings SET kind = 'text', value = 'x' WHERE key = 'cell_w'"_s);
     notifier.load();
-    EXPECT_TRUE(notifier.state().isEmpty());
+    EXPECT_TRUE(notifier.state().toMap().isEmpty());
     EXPECT_EQ(list.entries().size(), 1);
 }
 

@@ -56,14 +56,14 @@ Item {
             tap(byName(section, "calibrationHeader"));
             compare(byName(section, "calibrationArrow").iconName, "expand_less");
             compare(valueTexts(), ["-2.0", "-1.0", "11.0", "3.5", "5.0"]);
-            const stored = SettingsState.state;
+            const stored = JSON.stringify(SettingsState.state);
 
             // The header toggles with the keyboard too; closing changes nothing stored.
             const header = byName(section, "calibrationHeader");
             header.forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
             tryVerify(() => findChild(section, "calibration_font_size") === null);
-            compare(JSON.stringify(SettingsState.state), JSON.stringify(stored));
+            compare(JSON.stringify(SettingsState.state), stored);
         }
 
         function test_dragStoresTheExactRealAndShowsOneDecimal() {

@@ -21,7 +21,7 @@ Item {
         function cleanup() {
             while (Router.pop()) {}
             TransferForm.reset();
-            SettingsState.update({ nazwa: "", adres: "", konto_zleceniodawcy: "",
+            SettingsState.tryUpdate({ nazwa: "", adres: "", konto_zleceniodawcy: "",
                                    wplata_gotowkowa: true });
         }
 
@@ -46,7 +46,7 @@ Item {
         }
 
         function test_focusStartsInTheFirstEmptyField() {
-            SettingsState.update({ nazwa: "Anna Nowak" });
+            SettingsState.tryUpdate({ nazwa: "Anna Nowak" });
             const form = openForm();
             const adres = byName(form.page, "senderAdresInput");
             tryVerify(() => adres.activeFocus, 3000, "the first empty field is the address");

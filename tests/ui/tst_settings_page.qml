@@ -220,7 +220,7 @@ Item {
             tryVerify(() => !dialog.visible);
 
             expectNotification("Wszystkie dane usunięte");
-            compare(Object.keys(SettingsState.state).length, 0);
+            verify(SettingsState.state.isEmpty());
             compare(HistoryList.entries.length, 0);
             tryVerify(() => Theme.dark);
             compare(TransferForm.state.odbiorca, "Odbiorca w formularzu");

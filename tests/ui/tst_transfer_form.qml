@@ -30,7 +30,7 @@ Item {
         function cleanup() {
             while (Router.pop()) {}
             TransferForm.reset();
-            SettingsState.update({ nazwa: "", adres: "", konto_zleceniodawcy: "",
+            SettingsState.tryUpdate({ nazwa: "", adres: "", konto_zleceniodawcy: "",
                                    wplata_gotowkowa: true });
         }
 
@@ -107,7 +107,7 @@ Item {
             compare(SettingsState.state.adres, "ul. Polna 1\nWarszawa");
 
             // The settings page changes the name: the field follows.
-            SettingsState.update({ nazwa: "Firma" });
+            SettingsState.tryUpdate({ nazwa: "Firma" });
             compare(nazwa.text, "Firma");
         }
 

@@ -61,15 +61,9 @@ AppThemeMode fromKey(const std::optional<QString>& key) {
     return AppThemeMode::Dark;
 }
 
-AppThemeMode fromSettings(const QVariantMap& settings) {
-    if (settings.isEmpty()) {
-        return AppThemeMode::Dark;
-    }
-    const auto it = settings.constFind(settings::kThemeMode);
-    if (it == settings.cend() || !it->isValid() || it->isNull()) {
-        return fromKey(std::nullopt);
-    }
-    return fromKey(it->toString());
+AppThemeMode fromSettings(const Settings& settings) {
+    // A missing key reads as "dark", a null one as no key at all.
+    return fromKey(settings.themeMode());
 }
 
 } // namespace kwitomat::theme_mode

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "features/settings/data/settings.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 namespace kwitomat {
@@ -33,7 +34,7 @@ AppThemeMode fromKey(const std::optional<QString>& key);
 
 // An empty map (not loaded yet, or after a reset) is the dark look even if the store holds
 // "office"; otherwise the stored "theme_mode" decides.
-AppThemeMode fromSettings(const QVariantMap& settings);
+AppThemeMode fromSettings(const Settings& settings);
 
 } // namespace theme_mode
 } // namespace kwitomat

@@ -142,7 +142,7 @@ TEST_F(SettingsPageTest, EveryPublishedMapRefillsTheCopiesAndDiscardsUnsavedEdit
         EXPECT_TRUE(page->wplataGotowkowa());
         EXPECT_EQ(stored(u"nazwa"_s).first, u"Zapisana"_s);
     }
-    EXPECT_EQ(settings->state().value(u"theme_mode"_s), u"office"_s);
+    EXPECT_EQ(settings->state().toMap().value(u"theme_mode"_s), u"office"_s);
 }
 
 TEST_F(SettingsPageTest, AFieldAlreadyHoldingTheValueIsNotTouchedByARefill) {
@@ -177,7 +177,7 @@ TEST_F(SettingsPageTest, SaveStoresTheFourCopiesAsTypedAndLeavesTheRestAlone) {
     EXPECT_EQ(stored(u"wplata_gotowkowa"_s), std::make_pair(u"0"_s, SQLITE_INTEGER));
     EXPECT_EQ(stored(u"theme_mode"_s).first, u"office"_s);
     EXPECT_EQ(stored(u"cell_w"_s).first.toDouble(), 6.0);
-    EXPECT_EQ(settings->state().value(u"wplata_gotowkowa"_s), QVariant(false));
+    EXPECT_EQ(settings->state().toMap().value(u"wplata_gotowkowa"_s), QVariant(false));
     EXPECT_EQ(page->nazwa(), u"  Jan  "_s);
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_EQ(notifications[0].text, u"Zapisano ustawienia"_s);
@@ -224,7 +224,7 @@ TEST_F(SettingsPageTest, AFailedSaveShowsTheErrorPublishesNothingAndKeepsTheTypi
     EXPECT_EQ(page->nazwa(), u"Nowa"_s);
     EXPECT_FALSE(page->wplataGotowkowa());
     EXPECT_EQ(stored(u"nazwa"_s).first, u"Stara"_s);
-    EXPECT_NE(settings->state().value(u"nazwa"_s), u"Nowa"_s);
+    EXPECT_NE(settings->state().toMap().value(u"nazwa"_s), u"Nowa"_s);
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_TRUE(notifications[0].text.startsWith(u"Błąd zapisu: "_s))
         << notifications[0].text.toStdString();
@@ -242,7 +242,7 @@ TEST_F(SettingsPageTest, TooLongPayerTextsAreRefusedWithTheirNamesAndKept) {
     EXPECT_EQ(notifications[0].text, u"Pole „Adres” jest za długie (najwyżej 200 znaków)"_s);
     EXPECT_TRUE(notifications[0].isError);
     EXPECT_EQ(page->adres().size(), 100000);
-    EXPECT_EQ(settings->state().value(u"adres"_s), QString());
+    EXPECT_EQ(settings->state().toMap().value(u"adres"_s), QString());
 }
 
 TEST_F(SettingsPageTest, ASaveOverAStoreThatCannotBeOpenedFailsWithAMessage) {
@@ -274,7 +274,7 @@ TEST_F(SettingsPageTest, ResetEmptiesSettingsAndHistoryButNotThePayeeBookNorTheF
 
     ASSERT_TRUE(page->resetAllData());
 
-    EXPECT_TRUE(settings->state().isEmpty());
+    EXPECT_TRUE(settings->state().toMap().isEmpty());
     EXPECT_EQ(RawDatabase(dbPath()).count(), 0);
     EXPECT_TRUE(history.entries().isEmpty());
     EXPECT_EQ(readBytes(bookPath()), book);
@@ -315,7 +315,7 @@ TEST_F(SettingsPageTest, SaveAfterAResetStoresEveryKeyWithItsDefault) {
         EXPECT_EQ(raw.value(key).first, value) << key.toStdString();
     }
     // The published map holds only what was saved: readers still use the defaults for the rest.
-    EXPECT_EQ(settings->state().size(), 4);
+    EXPECT_EQ(settings->state().toMap().size(), 4);
 }
 
 TEST_F(SettingsPageTest, AFailedResetDeletesNothingAndSaysWhy) {
@@ -340,7 +340,7 @@ TEST_F(SettingsPageTest, ChoosingAThemeThatCannotBeStoredSaysSoAndKeepsTheLook) 
 
     page->chooseTheme(u"office"_s);
 
-    EXPECT_NE(settings->state().value(u"theme_mode"_s), u"office"_s);
+    EXPECT_NE(settings->state().toMap().value(u"theme_mode"_s), u"office"_s);
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_TRUE(notifications[0].isError);
 }

@@ -516,7 +516,7 @@ TEST_F(FormFixture, PayerToggleStoresFalseAndEveryKeystrokeIsStored) {
         EXPECT_EQ(controller->senderNazwa(), text);
     }
     EXPECT_EQ(stored(settings::kNazwa), u"Jan "_s) << "untrimmed, the last text typed";
-    EXPECT_EQ(settings->state().value(settings::kWplataGotowkowa), QVariant(false));
+    EXPECT_EQ(settings->state().toMap().value(settings::kWplataGotowkowa), QVariant(false));
 }
 
 TEST_F(FormFixture, PayerDataChangedElsewhereReachesTheFields) {
@@ -615,7 +615,7 @@ TEST_F(FormFixture, CalibrationStartsFromTheDefaultsAndStoresTheExactReal) {
     QSignalSpy reset(&model, &CalibrationModel::modelReset);
     QSignalSpy changed(&model, &CalibrationModel::dataChanged);
     model.setValue(kFontSizeRow, 12.34);
-    EXPECT_EQ(settings->state().value(settings::kFontSize).toDouble(), 12.34);
+    EXPECT_EQ(settings->state().toMap().value(settings::kFontSize).toDouble(), 12.34);
     EXPECT_EQ(settingsRepo->load().value(settings::kFontSize).toDouble(), 12.34);
     EXPECT_EQ(shownValues(model)[kFontSizeRow], u"12.3"_s);
     EXPECT_EQ(model.data(model.index(kFontSizeRow), CalibrationModel::ValueRole).toDouble(), 12.34);
@@ -636,13 +636,13 @@ TEST_F(FormFixture, CalibrationStaysInsideTheSliderRanges) {
     EXPECT_EQ(cell(kCellWRow, CalibrationModel::MaxRole).toDouble(), 10.0);
 
     model.setValue(kCellWRow, 0);
-    EXPECT_EQ(settings->state().value(settings::kCellW).toDouble(), 1.0);
+    EXPECT_EQ(settings->state().toMap().value(settings::kCellW).toDouble(), 1.0);
     model.setValue(kOffsetYRow, 25);
-    EXPECT_EQ(settings->state().value(settings::kOffsetY).toDouble(), 20.0);
-    const QVariantMap before = settings->state();
+    EXPECT_EQ(settings->state().toMap().value(settings::kOffsetY).toDouble(), 20.0);
+    const QVariantMap before = settings->state().toMap();
     model.setValue(5, 3); // no such slider
     model.setValue(-1, 3);
-    EXPECT_EQ(settings->state(), before);
+    EXPECT_EQ(settings->state().toMap(), before);
 }
 
 // A template unit is 0.21 mm (595.28 pt over a thousand units); the offset is in points.

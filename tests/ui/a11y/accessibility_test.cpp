@@ -324,7 +324,7 @@ TEST(Accessibility, SettingsDialogsAndChoices) {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([] {
-        return g_app->container->settingsStateProvider()->state().value(u"theme_mode"_s) ==
+        return g_app->container->settingsStateProvider()->state().toMap().value(u"theme_mode"_s) ==
                u"office"_s;
     }));
     EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }));

@@ -44,7 +44,7 @@ TEST(AppContainer, HandsOutOneLoadedInstancePerHolder) {
     auto container = f.make();
     SettingsNotifier* settings = container->settingsStateProvider();
     EXPECT_EQ(settings, container->settingsStateProvider());
-    EXPECT_EQ(settings->state().value(u"nazwa"_s).toString(), u"Jan Kowalski"_s)
+    EXPECT_EQ(settings->state().toMap().value(u"nazwa"_s).toString(), u"Jan Kowalski"_s)
         << "the stored values are published before the holder is handed out";
     // The payee book is read on a worker and published when it arrives, so a large book never
     // holds back the first frame.

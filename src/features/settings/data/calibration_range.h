@@ -1,9 +1,9 @@
 #pragma once
 
+#include "features/settings/data/settings.h"
 #include "features/settings/data/settings_keys.h"
 
 #include <QString>
-#include <QVariantMap>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +14,7 @@ namespace kwitomat::settings {
 // the page or make them invisible, so every reader keeps a stored value inside it.
 struct CalibrationRange {
     const QString& key;
+    double (Settings::*read)() const;
     double fallback;
     double min;
     double max;
@@ -24,11 +25,11 @@ struct CalibrationRange {
 // The five calibration values in slider order.
 inline const std::array<CalibrationRange, 5>& calibrationRanges() {
     static const std::array<CalibrationRange, 5> ranges{{
-        {kShiftX, kDefaultShiftX, -10, 10},
-        {kShiftY, kDefaultShiftY, -10, 10},
-        {kFontSize, kDefaultFontSize, 6, 20},
-        {kOffsetY, kDefaultOffsetY, -10, 20},
-        {kCellW, kDefaultCellW, 1, 10},
+        {kShiftX, &Settings::shiftX, kDefaultShiftX, -10, 10},
+        {kShiftY, &Settings::shiftY, kDefaultShiftY, -10, 10},
+        {kFontSize, &Settings::fontSize, kDefaultFontSize, 6, 20},
+        {kOffsetY, &Settings::offsetY, kDefaultOffsetY, -10, 20},
+        {kCellW, &Settings::cellW, kDefaultCellW, 1, 10},
     }};
     return ranges;
 }
@@ -42,8 +43,8 @@ inline const CalibrationRange* findCalibrationRange(const QString& key) {
 
 // The value of a calibration key as the print uses it: the default when missing or not a
 // finite number, otherwise kept within the slider's range.
-inline double calibrationValue(const QVariantMap& map, const CalibrationRange& range) {
-    const double value = realOr(map, range.key, range.fallback);
+inline double calibrationValue(const Settings& stored, const CalibrationRange& range) {
+    const double value = (stored.*range.read)();
     return std::isfinite(value) ? std::clamp(value, range.min, range.max) : range.fallback;
 }
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 namespace kwitomat::settings {
 
@@ -76,19 +75,6 @@ inline const SettingKey* findKey(const QString& key) {
         }
     }
     return nullptr;
-}
-
-inline QString textOr(const QVariantMap& map, const QString& key, const QString& fallback = {}) {
-    const auto it = map.constFind(key);
-    return it == map.cend() ? fallback : it->toString();
-}
-inline bool flagOr(const QVariantMap& map, const QString& key, bool fallback) {
-    const auto it = map.constFind(key);
-    return it == map.cend() ? fallback : it->toBool();
-}
-inline double realOr(const QVariantMap& map, const QString& key, double fallback) {
-    const auto it = map.constFind(key);
-    return it == map.cend() ? fallback : it->toDouble();
 }
 
 } // namespace kwitomat::settings

@@ -10,8 +10,8 @@ namespace kwitomat {
 SettingsNotifier::SettingsNotifier(SettingsRepository& repo, QObject* parent)
     : QObject(parent), m_repo(repo) {}
 
-void SettingsNotifier::publish(QVariantMap map) {
-    m_state = std::move(map);
+void SettingsNotifier::publish(Settings settings) {
+    m_state = std::move(settings);
     emit stateChanged();
 }
 
@@ -22,8 +22,7 @@ void SettingsNotifier::load() {
         m_loadError.clear();
         publish(std::move(map));
     } catch (const std::exception& e) {
-        const auto* error = dynamic_cast<const Error*>(&e);
-        m_loadError = error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
+        m_loadError = errorText(e);
         // One damaged setting must not hide the history stored beside it.
         emit historyInvalidated();
     }
@@ -36,11 +35,8 @@ void SettingsNotifier::update(const QVariantMap& changes) {
             throw Error(u"ustawienia nie zostały wczytane: %1"_s.arg(m_loadError));
         }
     }
-    QVariantMap merged = m_state;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        merged.insert(it.key(), it.value());
-    }
-    m_repo.saveChanges(merged, changes.keys());
+    Settings merged = m_state.mergedWith(changes);
+    m_repo.saveChanges(merged.toMap(), changes.keys());
     publish(std::move(merged));
 }
 
@@ -48,10 +44,8 @@ QString SettingsNotifier::tryUpdate(const QVariantMap& changes) {
     try {
         update(changes);
         return {};
-    } catch (const Error& e) {
-        return e.text();
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        return errorText(e);
     }
 }
 

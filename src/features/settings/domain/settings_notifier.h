@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/settings/data/history_entry.h"
+#include "features/settings/data/settings.h"
 
 #include <QObject>
 #include <QString>
@@ -10,19 +11,19 @@ namespace kwitomat {
 
 class SettingsRepository;
 
-// Holds the published settings map (settingsStateProvider). Every change publishes a whole new
-// map and emits stateChanged once. The map is empty until the first load and after a reset;
-// readers fall back to the defaults in settings_keys.h.
+// Holds the published settings (settingsStateProvider). Every change publishes a whole new value
+// and emits stateChanged once. The value is empty until the first load and after a reset; its
+// properties then give the defaults of settings_keys.h.
 class SettingsNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
+    Q_PROPERTY(kwitomat::Settings state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY stateChanged)
 
 public:
     // Publishes the empty map; nothing is read until load().
     explicit SettingsNotifier(SettingsRepository& repo, QObject* parent = nullptr);
 
-    [[nodiscard]] const QVariantMap& state() const { return m_state; }
+    [[nodiscard]] const Settings& state() const { return m_state; }
     [[nodiscard]] SettingsRepository& repository() const { return m_repo; }
     // True once a load or a reset has made the published map agree with the store.
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
@@ -36,7 +37,7 @@ public:
     // Before a successful load it loads first and refuses when that fails, so the published
     // defaults never reach the store. Throws kwitomat::Error; nothing is published on failure.
     // QML calls tryUpdate instead: an exception must not cross the QML engine.
-    Q_INVOKABLE void update(const QVariantMap& changes);
+    void update(const QVariantMap& changes);
     // The same as update; returns the error text, or an empty text on success.
     Q_INVOKABLE QString tryUpdate(const QVariantMap& changes);
     // Empties the store, history included, and publishes the empty map. Throws kwitomat::Error.
@@ -49,10 +50,10 @@ signals:
     void historyInvalidated();
 
 private:
-    void publish(QVariantMap map);
+    void publish(Settings settings);
 
     SettingsRepository& m_repo;
-    QVariantMap m_state;
+    Settings m_state;
     bool m_loaded = false;
     QString m_loadError;
 };

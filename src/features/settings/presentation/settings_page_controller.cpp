@@ -42,8 +42,8 @@ void SettingsPageController::setSettings(SettingsNotifier* settings) {
     emit settingsChanged();
 }
 
-void SettingsPageController::syncFromSettings(const QVariantMap& map) {
-    const bool kodQr = settings::flagOr(map, settings::kKodQr, settings::kDefaultKodQr);
+void SettingsPageController::syncFromSettings(const Settings& stored) {
+    const bool kodQr = stored.kodQr();
     if (m_kodQr != kodQr) {
         m_kodQr = kodQr;
         emit kodQrChanged();
@@ -53,11 +53,10 @@ void SettingsPageController::syncFromSettings(const QVariantMap& map) {
     }
     // The setters emit only on a real change, so a field showing the same text keeps its
     // cursor and selection.
-    setNazwa(settings::textOr(map, settings::kNazwa));
-    setAdres(settings::textOr(map, settings::kAdres));
-    setKonto(settings::textOr(map, settings::kKontoZleceniodawcy));
-    setWplataGotowkowa(
-        settings::flagOr(map, settings::kWplataGotowkowa, settings::kDefaultWplataGotowkowa));
+    setNazwa(stored.nazwa());
+    setAdres(stored.adres());
+    setKonto(stored.kontoZleceniodawcy());
+    setWplataGotowkowa(stored.wplataGotowkowa());
 }
 
 void SettingsPageController::setNazwa(const QString& text) {

@@ -83,7 +83,7 @@ signals:
     void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
-    void syncFromSettings(const QVariantMap& map);
+    void syncFromSettings(const Settings& stored);
 
     QPointer<SettingsNotifier> m_settings;
     QMetaObject::Connection m_stateConnection;

@@ -135,12 +135,12 @@ PdfGenerationPipeline::Producer PdfGenerationPipeline::transfers(std::vector<Pri
 }
 
 void PdfGenerationPipeline::generate(GenerationPage* page, const TransferFormState& form,
-                                     const QVariantMap& settings) {
+                                     const Settings& settings) {
     startTransfer(page, buildPrintJob(form, settings), std::nullopt);
 }
 
 void PdfGenerationPipeline::print(GenerationPage* page, const TransferFormState& form,
-                                  const QVariantMap& settings, const PrintRequest& request) {
+                                  const Settings& settings, const PrintRequest& request) {
     startTransfer(page, buildPrinterJob(form, settings), request);
 }
 
@@ -154,7 +154,7 @@ void PdfGenerationPipeline::startTransfer(GenerationPage* page, const PrintJob& 
 
 void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
                                             const QList<TransferFormState>& slips,
-                                            const QVariantMap& settings, const QString& pattern) {
+                                            const Settings& settings, const QString& pattern) {
     std::vector<PrintJob> jobs;
     jobs.reserve(std::size_t(slips.size()));
     for (const TransferFormState& slip : slips) {
@@ -171,7 +171,7 @@ void PdfGenerationPipeline::generateBooklet(GenerationPage* page,
                  .entry = std::move(entry)});
 }
 
-void PdfGenerationPipeline::generateTestPage(GenerationPage* page, const QVariantMap& settings,
+void PdfGenerationPipeline::generateTestPage(GenerationPage* page, const Settings& settings,
                                              const std::optional<PrintRequest>& request) {
     // Only the calibration of the stored settings matters here, and the print mode when the
     // page goes to the printer: a saved test page is the whole form.

@@ -3,6 +3,7 @@
 #include "core/pdf/print_job.h"
 #include "core/print/document_printer.h"
 #include "features/settings/data/history_entry.h"
+#include "features/settings/data/settings.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "features/transfer/domain/generation_page.h"
 #include "features/transfer/domain/transfer_form_state.h"
@@ -13,7 +14,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,24 +64,24 @@ public:
     }
 
     // Starts one run for the page with the values it shows. Returns at once.
-    void generate(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings);
+    void generate(GenerationPage* page, const TransferFormState& form, const Settings& settings);
 
     // A payment booklet from the same page: every slip a page of one document, saved as
     // "Kwitomat_ksiazeczka_" + time + ".pdf" and recorded as one history entry (see
     // bookletHistoryEntryFor).
     void generateBooklet(GenerationPage* page, const QList<TransferFormState>& slips,
-                         const QVariantMap& settings, const QString& pattern);
+                         const Settings& settings, const QString& pattern);
 
     // The single transfer's run, ending at the printer instead of the desktop's viewer: the same
     // bytes are saved and recorded first; a failed print leaves the page open with the file saved.
-    void print(GenerationPage* page, const TransferFormState& form, const QVariantMap& settings,
+    void print(GenerationPage* page, const TransferFormState& form, const Settings& settings,
                const PrintRequest& request);
 
     // The calibration test page with the stored calibration and print mode, saved as
     // "Kwitomat_strona_testowa_" + time + ".pdf" and handed to the desktop, or with a request sent
     // to that printer as well. Not a transfer, so it is not recorded in the history, and the page
     // that asked stays open.
-    void generateTestPage(GenerationPage* page, const QVariantMap& settings,
+    void generateTestPage(GenerationPage* page, const Settings& settings,
                           const std::optional<PrintRequest>& request = std::nullopt);
 
     bool isRunning() const { return m_running > 0; }

@@ -104,7 +104,7 @@ QList<RowLength> rowLengths(const PrintJob& job) {
     return rows;
 }
 
-QList<RowLength> rowLengths(const TransferFormState& form, const QVariantMap& settings) {
+QList<RowLength> rowLengths(const TransferFormState& form, const Settings& settings) {
     return rowLengths(buildPrintJob(form, settings));
 }
 

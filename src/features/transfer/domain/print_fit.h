@@ -9,11 +9,11 @@
 
 #include "core/pdf/print_job.h"
 #include "features/transfer/domain/form_field.h"
+#include "features/settings/data/settings.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 namespace kwitomat {
 
@@ -43,7 +43,7 @@ struct RowLength {
 // spaces and prefix, the currency trimmed, the amount as rounded for print).
 QList<RowLength> rowLengths(const PrintJob& job);
 // The same for the transfer on the form, with the payer's data, the cash flag and the
-// calibration from the settings map (missing keys take their defaults).
-QList<RowLength> rowLengths(const TransferFormState& form, const QVariantMap& settings);
+// calibration from the settings (missing keys take their defaults).
+QList<RowLength> rowLengths(const TransferFormState& form, const Settings& settings);
 
 } // namespace kwitomat

@@ -63,8 +63,7 @@ void PrintOptions::setCopies(int copies) {
 }
 
 bool PrintOptions::textOnly() const {
-    return settings::flagOr(m_settings.state(), settings::kTylkoTekst,
-                            settings::kDefaultTylkoTekst);
+    return m_settings.state().tylkoTekst();
 }
 
 void PrintOptions::setTextOnly(bool textOnly) {
@@ -129,7 +128,7 @@ void PrintOptions::refresh() {
 }
 
 void PrintOptions::select() {
-    const QString remembered = settings::textOr(m_settings.state(), settings::kDrukarka);
+    const QString remembered = m_settings.state().drukarka();
     QString chosen;
     for (const PrinterInfo& p : std::as_const(m_printers)) {
         if (p.name == remembered) {
@@ -171,7 +170,7 @@ void PrintOptions::choose(int index) {
         return;
     }
     const QString name = m_printers[index].name;
-    if (name != settings::textOr(m_settings.state(), settings::kDrukarka)) {
+    if (name != m_settings.state().drukarka()) {
         store(settings::kDrukarka, name);
     }
     // Shown at once, also when the store failed: the pick holds for this session.

@@ -22,7 +22,7 @@ QString normalizeWaluta(const QString& waluta) {
     return code.isEmpty() ? QStringLiteral("PLN") : code.toUpper();
 }
 
-PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s) {
+PrintJob buildPrintJob(const TransferFormState& form, const Settings& s) {
     namespace k = settings;
     PrintJob job;
     job.odbiorca = form.odbiorca();
@@ -33,14 +33,14 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s) {
     job.amount = form.amount();
     job.kwota = job.amount.printed();
     job.kwotaSlownie = job.amount.words();
-    job.nazwa = k::textOr(s, k::kNazwa);
-    job.adres = k::textOr(s, k::kAdres);
-    job.kontoZleceniodawcy = normalizeKonto(k::textOr(s, k::kKontoZleceniodawcy));
+    job.nazwa = s.nazwa();
+    job.adres = s.adres();
+    job.kontoZleceniodawcy = normalizeKonto(s.kontoZleceniodawcy());
     job.tytul1 = form.tytul1();
     job.tytul2 = form.tytul2();
     job.nip = form.nip();
     job.odcinek = form.odcinek();
-    job.wplataGotowkowa = k::flagOr(s, k::kWplataGotowkowa, true);
+    job.wplataGotowkowa = s.wplataGotowkowa();
     // A stored value beyond its slider (written by another program, or an older version) is
     // printed at the slider's end rather than off the page.
     const auto value = [&s](const QString& key) {
@@ -51,15 +51,15 @@ PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& s) {
     job.fontSize = value(k::kFontSize);
     job.offsetY = value(k::kOffsetY);
     job.cellW = value(k::kCellW);
-    job.kodQr = k::flagOr(s, k::kKodQr, k::kDefaultKodQr);
+    job.kodQr = s.kodQr();
     return job;
 }
 
-bool printsTextOnly(const QVariantMap& s) {
-    return settings::flagOr(s, settings::kTylkoTekst, settings::kDefaultTylkoTekst);
+bool printsTextOnly(const Settings& s) {
+    return s.tylkoTekst();
 }
 
-PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& s) {
+PrintJob buildPrinterJob(const TransferFormState& form, const Settings& s) {
     PrintJob job = buildPrintJob(form, s);
     job.textOnly = printsTextOnly(s);
     return job;

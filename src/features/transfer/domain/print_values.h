@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/pdf/print_job.h"
+#include "features/settings/data/settings.h"
 #include "features/transfer/domain/transfer_form_state.h"
-
-#include <QVariantMap>
 
 namespace kwitomat {
 
@@ -18,10 +17,10 @@ QString normalizeWaluta(const QString& waluta);
 // their defaults). The amount as printed, its words and the payment code's value all come from
 // the amount the form state read. The page is the whole form: documents that are saved keep
 // the blank and its code, whatever the print switch says.
-PrintJob buildPrintJob(const TransferFormState& form, const QVariantMap& settings);
+PrintJob buildPrintJob(const TransferFormState& form, const Settings& settings);
 // Whether what goes to the printer is the text alone, for pre-printed blanks ("Tylko tekst").
-bool printsTextOnly(const QVariantMap& settings);
+bool printsTextOnly(const Settings& settings);
 // The job as the printer gets it: buildPrintJob with the print switch applied.
-PrintJob buildPrinterJob(const TransferFormState& form, const QVariantMap& settings);
+PrintJob buildPrinterJob(const TransferFormState& form, const Settings& settings);
 
 } // namespace kwitomat

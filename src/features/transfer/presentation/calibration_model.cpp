@@ -61,8 +61,8 @@ QVariant CalibrationModel::data(const QModelIndex& index, int role) const {
     }
     const CalibrationSlider& slider = calibrationSliders().at(std::size_t(index.row()));
     const auto value = [&] {
-        const QVariantMap map = !m_settings.isNull() ? m_settings->state() : QVariantMap();
-        return settings::calibrationValue(map, slider.range);
+        return settings::calibrationValue(!m_settings.isNull() ? m_settings->state() : Settings{},
+                                          slider.range);
     };
     switch (role) {
     case KeyRole:

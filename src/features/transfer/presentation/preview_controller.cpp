@@ -46,7 +46,7 @@ QList<PreviewRow> previewRows(const TransferFormState& form) {
     return rows;
 }
 
-PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings) {
+PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const Settings& settings) {
     // The card's rows and the printed rows they show.
     static const std::pair<FormField, QString> shown[] = {
         {FormField::Odbiorca, u"Odbiorca"_s}, {FormField::Konto, u"Konto"_s},
@@ -100,8 +100,8 @@ PreviewController::PreviewController(QObject* parent)
     connect(this, &PreviewController::rowsChanged, &m_page, &PageDocumentSource::refresh);
 }
 
-QVariantMap PreviewController::currentSettings() const {
-    return !m_settings.isNull() ? m_settings->state() : QVariantMap{};
+Settings PreviewController::currentSettings() const {
+    return !m_settings.isNull() ? m_settings->state() : Settings{};
 }
 
 void PreviewController::setTransferForm(TransferNotifier* transfer) {
@@ -193,8 +193,8 @@ QString PreviewController::qrPrintNote() const {
     if (qrPayload().isEmpty()) {
         return {};
     }
-    const QVariantMap stored = currentSettings();
-    if (!settings::flagOr(stored, settings::kKodQr, settings::kDefaultKodQr)) {
+    const Settings stored = currentSettings();
+    if (!stored.kodQr()) {
         return u"Wydruk i PDF będą bez kodu: „Kod QR na wydruku” jest wyłączony w ustawieniach."_s;
     }
     if (printsTextOnly(stored)) {
@@ -224,8 +224,7 @@ void PreviewController::generateBooklet(const QList<TransferFormState>& slips,
     if (m_generating || !m_open || m_pipeline.isNull() || slips.isEmpty()) {
         return;
     }
-    m_pipeline->generateBooklet(
-        this, slips, !m_settings.isNull() ? m_settings->state() : QVariantMap{}, pattern);
+    m_pipeline->generateBooklet(this, slips, currentSettings(), pattern);
 }
 
 void PreviewController::close() {

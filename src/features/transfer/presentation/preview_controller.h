@@ -39,7 +39,7 @@ struct PreviewPrintNotes {
     // Labels of the card's rows whose value cannot be printed at all.
     QStringList tooLong;
 };
-PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const QVariantMap& settings);
+PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const Settings& settings);
 
 // The state behind one open preview page: its rows, the busy flag and the generate action.
 // Owned by the page; a generation run watches it and gives up on it once it is closed.
@@ -133,7 +133,7 @@ signals:
     void closeRequested();
 
 private:
-    QVariantMap currentSettings() const;
+    Settings currentSettings() const;
 
     QPointer<TransferNotifier> m_transfer;
     QPointer<SettingsNotifier> m_settings;

@@ -48,7 +48,7 @@ void TestPageController::run(const std::optional<PrintRequest>& request) {
     if (m_busy || m_pipeline.isNull()) {
         return;
     }
-    m_pipeline->generateTestPage(this, m_settings.isNull() ? QVariantMap{} : m_settings->state(),
+    m_pipeline->generateTestPage(this, m_settings.isNull() ? Settings{} : m_settings->state(),
                                  request);
 }
 

@@ -121,11 +121,11 @@ TransferFormState TransferFormController::form() const {
 
 QMap<FormField, QVariantMap> TransferFormController::lengths() const {
     // The payer's data as typed, which may not be stored yet, over the stored settings.
-    QVariantMap settings = !m_settings.isNull() ? m_settings->state() : QVariantMap{};
-    settings.insert(settings::kNazwa, m_local.nazwa);
-    settings.insert(settings::kAdres, m_local.adres);
-    settings.insert(settings::kKontoZleceniodawcy, m_local.konto);
-    settings.insert(settings::kWplataGotowkowa, m_local.gotowka);
+    const Settings settings = (!m_settings.isNull() ? m_settings->state() : Settings{})
+                                  .mergedWith({{settings::kNazwa, m_local.nazwa},
+                                               {settings::kAdres, m_local.adres},
+                                               {settings::kKontoZleceniodawcy, m_local.konto},
+                                               {settings::kWplataGotowkowa, m_local.gotowka}});
     QMap<FormField, QVariantMap> shown;
     for (const RowLength& row : rowLengths(form(), settings)) {
         if (row.fit == LengthFit::Fits && row.counter.text.isEmpty()) {
@@ -215,11 +215,11 @@ TransferFormController::Payer TransferFormController::storedPayer() const {
     if (m_settings.isNull()) {
         return {};
     }
-    const QVariantMap& map = m_settings->state();
-    return {.nazwa = settings::textOr(map, settings::kNazwa),
-            .adres = settings::textOr(map, settings::kAdres),
-            .konto = settings::textOr(map, settings::kKontoZleceniodawcy),
-            .gotowka = settings::flagOr(map, settings::kWplataGotowkowa, true)};
+    const Settings& stored = m_settings->state();
+    return {.nazwa = stored.nazwa(),
+            .adres = stored.adres(),
+            .konto = stored.kontoZleceniodawcy(),
+            .gotowka = stored.wplataGotowkowa()};
 }
 
 void TransferFormController::onSettingsPublished() {
