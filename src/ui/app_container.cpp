@@ -142,8 +142,7 @@ PdfGenerationPipeline* AppContainer::pdfGenerationPipeline() {
             .renderTestPage =
                 [generator](const PrintJob& job) { return generator->generateTestPage(job); },
         });
-        connect(m_pipeline.get(), &PdfGenerationPipeline::notificationRequested, notifications(),
-                &NotificationQueue::show);
+        m_pipeline->setNotices(notifications());
     }
     return m_pipeline.get();
 }
@@ -165,8 +164,7 @@ const std::shared_ptr<DocumentPrinter>& AppContainer::printer() {
 PrintOptions* AppContainer::printOptions() {
     if (!m_printOptions) {
         m_printOptions = std::make_unique<PrintOptions>(printer(), *settingsStateProvider());
-        connect(m_printOptions.get(), &PrintOptions::notificationRequested, notifications(),
-                &NotificationQueue::show);
+        m_printOptions->setNotices(notifications());
     }
     return m_printOptions.get();
 }

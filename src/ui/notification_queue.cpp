@@ -2,7 +2,8 @@
 
 namespace kwitomat {
 
-NotificationQueue::NotificationQueue(QObject* parent) : QObject(parent) {
+NotificationQueue::NotificationQueue(QObject* parent) : NoticeBoard(parent) {
+    connect(this, &NoticeBoard::posted, this, &NotificationQueue::enqueue);
     m_durationTimer.setSingleShot(true);
     m_gapTimer.setSingleShot(true);
     // Coarse timers may fire up to 5 % early, which cut a message short of its promised time
@@ -17,12 +18,18 @@ NotificationQueue::NotificationQueue(QObject* parent) : QObject(parent) {
 }
 
 void NotificationQueue::show(const QString& text, int durationMs, bool isError) {
-    showClearOf(nullptr, text, durationMs, isError);
+    emit posted(text, durationMs, isError);
 }
 
-void NotificationQueue::showClearOf(QQuickItem* keepClear, const QString& text, int durationMs,
-                                    bool isError) {
-    m_queue.enqueue({text, durationMs > 0 ? durationMs : kDefaultDurationMs, isError, keepClear});
+void NotificationQueue::setAsking(QQuickItem* item) {
+    if (m_asking != item) {
+        m_asking = item;
+        emit askingChanged();
+    }
+}
+
+void NotificationQueue::enqueue(const QString& text, int durationMs, bool isError) {
+    m_queue.enqueue({text, durationMs > 0 ? durationMs : kStandardMs, isError, m_asking});
     emit pendingChanged();
     if (!m_visible && !m_inGap) {
         showNext();

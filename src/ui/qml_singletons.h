@@ -197,6 +197,13 @@ struct TransferFormStateValue {
     QML_ANONYMOUS
 };
 
+// The type of every controller's "notices"; QML hands them the Notifications singleton.
+struct NoticeBoardType {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::NoticeBoard)
+    QML_ANONYMOUS
+};
+
 struct PageDocumentSourceType {
     Q_GADGET
     QML_FOREIGN(kwitomat::PageDocumentSource)

@@ -4,6 +4,7 @@
 #include "core/pdf/print_layout.h"
 #include "core/pdf_test_support.h"
 #include "core/qr/payment_qr.h"
+#include "core/utils/notice_board.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_values.h"
 #include "features/transfer/domain/transfer_notifier.h"
@@ -40,7 +41,9 @@ QByteArray generateIntoFolder(const QString& dir, const TransferFormState& form,
         .clock = [] { return QDateTime(QDate(2026, 12, 13), QTime(22, 15)); },
     });
     QSignalSpy finished(&pipeline, &PdfGenerationPipeline::runFinished);
-    QSignalSpy notified(&pipeline, &PdfGenerationPipeline::notificationRequested);
+    kwitomat::NoticeBoard notices;
+    pipeline.setNotices(&notices);
+    QSignalSpy notified(&notices, &kwitomat::NoticeBoard::posted);
     NoPage page;
     pipeline.generate(&page, form, settings);
     if (!finished.wait(20000)) {

@@ -1,5 +1,6 @@
 // "Drukuj": the generation run that ends at a printer instead of the desktop's viewer.
 
+#include "core/utils/notice_board.h"
 #include "features/pipeline_fixture.h"
 #include "support/recording_printer.h"
 
@@ -261,7 +262,9 @@ TEST_F(PrintPipelineTest, TestPageThatCannotBeMadeSaysSoAndSendsNothing) {
     PdfGenerationPipeline local(failing);
     local.setPrinter(printer);
     QList<Notification> shown;
-    QObject::connect(&local, &PdfGenerationPipeline::notificationRequested,
+    kwitomat::NoticeBoard notices;
+    local.setNotices(&notices);
+    QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                      [&shown](const QString& text, int ms, bool isError) {
                          shown.append({text, ms, isError});
                      });

@@ -4,6 +4,7 @@
 // run did is written down for the tests of the pipeline and of the preview page.
 
 #include "core/utils/error.h"
+#include "core/utils/notice_board.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "support/core_application.h"
 
@@ -94,7 +95,8 @@ protected:
 
     PipelineTest() {
         pipeline.setHandOff(&handOff);
-        QObject::connect(&pipeline, &PdfGenerationPipeline::notificationRequested,
+        pipeline.setNotices(&notices);
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                          [this](const QString& text, int ms, bool isError) {
                              notifications.append({text, ms, isError});
                          });
@@ -166,6 +168,7 @@ protected:
     bool historyFails = false;
     QList<QList<std::pair<QString, QString>>> history;
     QList<Notification> notifications;
+    kwitomat::NoticeBoard notices;
     RecordingHandOff handOff;
     PdfGenerationPipeline pipeline{deps()};
 };

@@ -1,5 +1,6 @@
 // The preview's print options over a real settings store and a print service in memory.
 
+#include "core/utils/notice_board.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/print_options.h"
@@ -163,7 +164,9 @@ TEST_F(PrintOptionsTest, AFailedStoreSaysSo) {
     SettingsRepository broken(blocked);
     SettingsNotifier brokenSettings(broken);
     PrintOptions brokenOptions(printer, brokenSettings);
-    QSignalSpy notified(&brokenOptions, &PrintOptions::notificationRequested);
+    kwitomat::NoticeBoard notices;
+    brokenOptions.setNotices(&notices);
+    QSignalSpy notified(&notices, &kwitomat::NoticeBoard::posted);
     brokenOptions.setTextOnly(true);
     ASSERT_EQ(notified.count(), 1);
     EXPECT_TRUE(notified[0][0].toString().startsWith(u"Błąd zapisu: "_s));

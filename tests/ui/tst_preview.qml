@@ -297,7 +297,7 @@ Item {
             const shown = TestSupport.notificationTexts.length;
             const page = openPreview(app, { odbiorca: "Odejście " + data.tag, kwota: "3" });
             runs.clear();
-            const requested = spyOn(PdfPipeline, "notificationRequested");
+            const requested = spyOn(Notifications, "posted");
             // Both presses before the event loop runs again: the page is left mid-run.
             const leave = byName(page, data.control);
             byName(page, "generateButton").Accessible.pressAction();

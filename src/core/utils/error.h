@@ -22,4 +22,16 @@ inline QString errorText(const std::exception& e) {
     return error != nullptr ? error->text() : QString::fromLocal8Bit(e.what());
 }
 
+// The text of the exception being handled, whatever was thrown. Call it only inside a catch
+// block: a worker thread's failure must come back as a message, never end the program.
+inline QString currentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return errorText(e);
+    } catch (...) {
+        return QStringLiteral("nieznany błąd");
+    }
+}
+
 } // namespace kwitomat

@@ -1,3 +1,4 @@
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_model.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
@@ -45,7 +46,8 @@ protected:
         notifier.loadAll();
         controller.setPayeeNotifier(&notifier);
         controller.setDocumentsFolder([this] { return documentsDir(); });
-        QObject::connect(&controller, &PayeeExchangeController::notificationRequested,
+        controller.setNotices(&notices);
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                          [this](const QString& text, int, bool isError) {
                              notes.append({text, isError});
                          });
@@ -66,6 +68,7 @@ protected:
     PayeeExchangeController controller;
     QByteArray bookBefore;
     QList<Notification> notes;
+    kwitomat::NoticeBoard notices;
 };
 
 TEST_F(PayeeExchange, ExportIsASemicolonSpreadsheetWithAByteOrderMark) {

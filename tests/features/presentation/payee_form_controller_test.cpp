@@ -1,3 +1,4 @@
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_form_controller.h"
@@ -39,7 +40,8 @@ protected:
     void SetUp() override {
         QDir().mkpath(documentsDir());
         notifier.loadAll();
-        QObject::connect(&sheet, &PayeeFormController::notificationRequested,
+        sheet.setNotices(&notices);
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                          [this](const QString& text) { notifications.append(text); });
     }
 
@@ -56,6 +58,7 @@ protected:
     PayeeFormController sheet{&notifier};
     SignalCounter closed{&sheet, &PayeeFormController::closeRequested};
     QStringList notifications;
+    kwitomat::NoticeBoard notices;
 };
 
 TEST(PayeeSheetMode, TitleAndButtonFollowTheGivenPayee) {

@@ -1,3 +1,4 @@
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/domain/payee_search.h"
@@ -41,7 +42,8 @@ protected:
         model = std::make_unique<PayeeListModel>(&notifier);
         tester = std::make_unique<QAbstractItemModelTester>(
             model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        QObject::connect(model.get(), &PayeeListModel::notificationRequested,
+        model->setNotices(&notices);
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                          [this](const QString& text, int, bool isError) {
                              notifications.append(text);
                              EXPECT_TRUE(isError);
@@ -84,6 +86,7 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::vector<RowEvent> events;
     QStringList notifications;
+    kwitomat::NoticeBoard notices;
 };
 
 TEST_F(PayeeList, RowsAreTheBookInAliasOrderWithTheTileTexts) {

@@ -1,3 +1,4 @@
+#include "core/utils/notice_board.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
@@ -39,6 +40,10 @@ protected:
     void SetUp() override {
         repo = std::make_unique<SettingsRepository>(dbPath());
         settings = std::make_unique<SettingsNotifier>(*repo);
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
+                         [this](const QString& text, int ms, bool isError) {
+                             notifications.push_back({text, ms, isError});
+                         });
     }
 
     // Writes the store as an earlier run would have left it.
@@ -50,10 +55,7 @@ protected:
     std::unique_ptr<SettingsPageController> openPage() {
         auto page = std::make_unique<SettingsPageController>();
         page->setClipboardWriter([this](const QString& text) { clipboard = text; });
-        QObject::connect(page.get(), &SettingsPageController::notificationRequested,
-                         [this](const QString& text, int ms, bool isError) {
-                             notifications.push_back({text, ms, isError});
-                         });
+        page->setNotices(&notices);
         page->setSettings(settings.get());
         return page;
     }
@@ -71,6 +73,7 @@ protected:
     std::unique_ptr<SettingsRepository> repo;
     std::unique_ptr<SettingsNotifier> settings;
     std::vector<Notification> notifications;
+    kwitomat::NoticeBoard notices;
     std::optional<QString> clipboard;
 };
 

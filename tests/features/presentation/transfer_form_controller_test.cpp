@@ -1,3 +1,4 @@
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_repository.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_keys.h"
@@ -45,6 +46,10 @@ protected:
             static char* argv[] = {name, nullptr};
             new QCoreApplication(argc, argv); // lives until the process ends
         }
+        QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
+                         [this](const QString& text, int ms, bool isError) {
+                             notifications.push_back({text, ms, isError});
+                         });
         start(dir.filePath(u"settings.sqlite"_s));
     }
 
@@ -62,10 +67,7 @@ protected:
         history = std::make_unique<HistoryListNotifier>(*settings, *settingsRepo);
         controller = std::make_unique<TransferFormController>(&transfer, settings.get(),
                                                               payees.get(), history.get());
-        QObject::connect(controller.get(), &TransferFormController::notificationRequested,
-                         [this](const QString& text, int ms, bool isError) {
-                             notifications.push_back({text, ms, isError});
-                         });
+        controller->setNotices(&notices);
     }
 
     void fillValidTransfer() {
@@ -86,6 +88,7 @@ protected:
     std::unique_ptr<HistoryListNotifier> history;
     std::unique_ptr<TransferFormController> controller;
     std::vector<Notification> notifications;
+    kwitomat::NoticeBoard notices;
 };
 
 // --- account field -------------------------------------------------------------------------
@@ -168,7 +171,7 @@ TEST_F(FormFixture, FailingChecksMarkEveryFailingFieldBeforeTheNotification) {
         controller.get(), &TransferFormController::checkFailed, [&events](FormField field) {
             events.push_back(u"focus "_s + QMetaEnum::fromType<FormField>().valueToKey(int(field)));
         });
-    QObject::connect(controller.get(), &TransferFormController::notificationRequested,
+    QObject::connect(&notices, &kwitomat::NoticeBoard::posted,
                      [&events] { events.push_back(u"notification"_s); });
     controller->clearAll();
     controller->editWaluta(u"PL"_s);

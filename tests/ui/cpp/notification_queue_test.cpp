@@ -39,8 +39,7 @@ TEST(NotificationQueue, EachRequestKeepsItsOwnDuration) {
     const struct {
         int requested;
         int expected;
-    } cases[] = {
-        {NotificationQueue::kDefaultDurationMs, 4000}, {1500, 1500}, {0, 4000}, {-5, 4000}};
+    } cases[] = {{NotificationQueue::kStandardMs, 4000}, {1500, 1500}, {0, 4000}, {-5, 4000}};
     for (const auto& c : cases) {
         NotificationQueue queue;
         queue.show(u"x"_s, c.requested);

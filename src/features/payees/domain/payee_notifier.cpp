@@ -35,10 +35,8 @@ void PayeeNotifier::loadAll() {
         QList<PayeeModel> book = m_repo.loadAll();
         m_loadError.clear();
         publish(std::move(book));
-    } catch (const Error& e) {
-        m_loadError = e.text();
     } catch (const std::exception& e) {
-        m_loadError = QString::fromLocal8Bit(e.what());
+        m_loadError = errorText(e);
     }
 }
 

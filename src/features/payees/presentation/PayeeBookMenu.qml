@@ -39,7 +39,7 @@ ToolButton {
         id: exchange
         objectName: "payeeExchange"
         payeeNotifier: PayeeState
-        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+        notices: Notifications
     }
 
     Menu {

@@ -138,7 +138,7 @@ Dialog {
                 const error = PayeeState.resolveConflict(true);
                 dialog.close();
                 if (error !== "")
-                    Notifications.show("Błąd zapisu: " + error, 4000, true);
+                    Notifications.postError("Błąd zapisu: " + error);
             }
         }
     }

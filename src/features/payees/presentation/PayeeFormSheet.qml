@@ -41,7 +41,7 @@ Drawer {
             else
                 replaceDialog.close();
         }
-        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+        notices: Notifications
     }
 
     background: null

@@ -29,7 +29,7 @@ AppPage {
         objectName: "payeeListModel"
         payeeNotifier: PayeeState
         filter: searchInput.text
-        onNotificationRequested: (text, durationMs, isError) => Notifications.show(text, durationMs, isError)
+        notices: Notifications
     }
 
     topBar.actions: [

@@ -129,11 +129,10 @@ bool PayeeExchangeController::exportTo(const QUrl& file) {
         }
         writeWholeFile(path, payee_csv::write(m_notifier->repository().loadAll()));
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return false;
     }
-    emit notificationRequested(u"Baza wyeksportowana: "_s + QDir::toNativeSeparators(path),
-                               kNotificationMs, false);
+    m_notices.post(u"Baza wyeksportowana: "_s + QDir::toNativeSeparators(path));
     return true;
 }
 
@@ -182,14 +181,12 @@ bool PayeeExchangeController::confirmImport() {
         m_notifier->saveAll(plan.changes());
     } catch (const std::exception& e) {
         setPlan(false, {}, {});
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return false;
     }
     setPlan(false, {}, {});
-    emit notificationRequested(
-        u"Zaimportowano odbiorców — nowi: %1, zastąpieni: %2"_s.arg(plan.added.size())
-            .arg(plan.replaced.size()),
-        kNotificationMs, false);
+    m_notices.post(u"Zaimportowano odbiorców — nowi: %1, zastąpieni: %2"_s.arg(plan.added.size())
+                       .arg(plan.replaced.size()));
     return true;
 }
 

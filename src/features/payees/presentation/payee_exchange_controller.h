@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/notice_board.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_import.h"
 
@@ -21,6 +22,8 @@ namespace kwitomat {
 class PayeeExchangeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // Where its messages go (QML: Notifications).
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     // The payee holder (QML: PayeeState).
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
                    NOTIFY payeeNotifierChanged)
@@ -49,8 +52,6 @@ class PayeeExchangeController : public QObject {
     Q_PROPERTY(QString chosenEncoding READ chosenEncoding NOTIFY planChanged)
 
 public:
-    static constexpr int kNotificationMs = 4000;
-
     using DocumentsFolder = std::function<QString()>;
 
     explicit PayeeExchangeController(QObject* parent = nullptr);
@@ -87,16 +88,24 @@ public:
     // Plans the import of the same file again, read in the encoding (an encodingChoices code).
     Q_INVOKABLE void chooseEncoding(const QString& code);
 
+    [[nodiscard]] NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices) {
+        if (m_notices.setBoard(notices)) {
+            emit noticesChanged();
+        }
+    }
+
 signals:
     void payeeNotifierChanged();
     void planChanged();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
     void setPlan(bool planned, const QString& source, PayeeImportPlan plan);
     void plan(const QString& path, std::optional<text_encoding::Encoding> encoding);
 
     QPointer<PayeeNotifier> m_notifier;
+    NoticeTarget m_notices;
     DocumentsFolder m_documents;
     bool m_planned = false;
     QString m_sourceName;

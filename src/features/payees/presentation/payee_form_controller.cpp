@@ -178,7 +178,7 @@ bool PayeeFormController::save() {
     }
     const QStringList tooLong = lengthMessages(m_texts);
     if (!tooLong.isEmpty()) {
-        emit notificationRequested(tooLong.join(u'\n'), kNotificationDurationMs, true);
+        m_notices.postError(tooLong.join(u'\n'));
         return false;
     }
 
@@ -186,7 +186,7 @@ bool PayeeFormController::save() {
     // A guard on the text actually stored; the field check above already covers every
     // whitespace variant, so this only fires if the two ever disagree.
     if (!payee.konto.isEmpty() && !IbanValidator::validate(payee.konto)) {
-        emit notificationRequested(u"Niepoprawny numer konta"_s, kNotificationDurationMs, false);
+        m_notices.post(u"Niepoprawny numer konta"_s);
         return false;
     }
     if (m_notifier.isNull()) {
@@ -201,12 +201,8 @@ bool PayeeFormController::save() {
     setPending(std::nullopt);
     try {
         m_notifier->save(payee);
-    } catch (const Error& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + e.text(), kNotificationDurationMs, true);
-        return false;
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + QString::fromLocal8Bit(e.what()),
-                                   kNotificationDurationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return false;
     }
     emit closeRequested();

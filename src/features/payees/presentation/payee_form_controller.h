@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_model.h"
 #include "features/payees/domain/payee_notifier.h"
 
@@ -18,11 +19,13 @@ namespace kwitomat {
 // account checks when the user saves (never while typing), builds the stored record and saves
 // it through the payee holder. One per open sheet.
 //
-// The sheet closes itself on closeRequested; notifications go out through
-// notificationRequested, so the controller stays free of the window.
+// The sheet closes itself on closeRequested; messages go to the notice board the sheet gives it,
+// so the controller stays free of the window.
 class PayeeFormController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // Where its messages go (QML: Notifications).
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     // The payee holder (QML: PayeeState).
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
                    NOTIFY payeeNotifierChanged)
@@ -55,8 +58,6 @@ class PayeeFormController : public QObject {
     Q_PROPERTY(QVariantMap replacingPayee READ replacingPayee NOTIFY replaceChanged)
 
 public:
-    static constexpr int kNotificationDurationMs = 4000;
-
     explicit PayeeFormController(QObject* parent = nullptr);
     explicit PayeeFormController(PayeeNotifier* notifier, QObject* parent = nullptr);
 
@@ -116,6 +117,13 @@ public:
     // The user declined: nothing is stored and the texts stay as typed.
     Q_INVOKABLE void cancelReplace();
 
+    [[nodiscard]] NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices) {
+        if (m_notices.setBoard(notices)) {
+            emit noticesChanged();
+        }
+    }
+
 signals:
     void payeeNotifierChanged();
     void payeeChanged();
@@ -123,7 +131,7 @@ signals:
     void errorsChanged();
     void replaceChanged();
     void closeRequested();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
     void setText(QString& field, const QString& text);
@@ -133,6 +141,7 @@ private:
     void setPending(std::optional<std::pair<PayeeModel, PayeeModel>> pending);
 
     QPointer<PayeeNotifier> m_notifier;
+    NoticeTarget m_notices;
     QVariantMap m_payee;
     // The texts as typed, in the record's shape.
     PayeeModel m_texts;

@@ -144,11 +144,8 @@ void PayeeListModel::remove(const QString& alias) {
     }
     try {
         m_notifier->remove(alias);
-    } catch (const Error& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + e.text(), kErrorDurationMs, true);
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + QString::fromLocal8Bit(e.what()),
-                                   kErrorDurationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
     }
 }
 

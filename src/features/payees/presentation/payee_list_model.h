@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_model.h"
 #include "features/payees/domain/payee_notifier.h"
 
@@ -17,6 +18,8 @@ namespace kwitomat {
 class PayeeListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    // Where its messages go (QML: Notifications).
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     // The payee holder (QML: PayeeState).
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
                    NOTIFY payeeNotifierChanged)
@@ -35,8 +38,6 @@ public:
         PayeeRole,
     };
     Q_ENUM(Role)
-
-    static constexpr int kErrorDurationMs = 4000;
 
     explicit PayeeListModel(QObject* parent = nullptr);
     explicit PayeeListModel(PayeeNotifier* notifier, QObject* parent = nullptr);
@@ -58,17 +59,25 @@ public:
     // The confirmation question for a payee, quoting its alias.
     Q_INVOKABLE static QString deleteQuestion(const QString& alias);
 
+    [[nodiscard]] NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices) {
+        if (m_notices.setBoard(notices)) {
+            emit noticesChanged();
+        }
+    }
+
 signals:
     void payeeNotifierChanged();
     void filterChanged();
     void countChanged();
     void bookEmptyChanged();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
     void rebuild();
 
     QPointer<PayeeNotifier> m_notifier;
+    NoticeTarget m_notices;
     QString m_filter;
     QList<PayeeModel> m_rows;
     bool m_bookEmpty = true;

@@ -20,8 +20,7 @@ AppPage {
     SettingsPageController {
         id: controller
         settings: SettingsState
-        onNotificationRequested: (text, durationMs, isError) =>
-            Notifications.show(text, durationMs, isError)
+        notices: Notifications
     }
 
     // The copies change without the user only when a new settings map is published; a field

@@ -94,7 +94,7 @@ bool SettingsPageController::save() {
     const QStringList tooLong = textLengthMessages(
         {{u"Nazwa"_s, m_nazwa}, {u"Adres"_s, m_adres}, {u"Nr konta"_s, m_konto}});
     if (!tooLong.isEmpty()) {
-        emit notificationRequested(tooLong.join(u'\n'), kNotificationMs, true);
+        m_notices.postError(tooLong.join(u'\n'));
         return false;
     }
     // Taken before the call: a first load inside update() refills the copies.
@@ -113,10 +113,10 @@ bool SettingsPageController::save() {
         setAdres(changes.value(settings::kAdres).toString());
         setKonto(changes.value(settings::kKontoZleceniodawcy).toString());
         setWplataGotowkowa(changes.value(settings::kWplataGotowkowa).toBool());
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return false;
     }
-    emit notificationRequested(u"Zapisano ustawienia"_s, kNotificationMs, false);
+    m_notices.post(u"Zapisano ustawienia"_s);
     return true;
 }
 
@@ -127,7 +127,7 @@ void SettingsPageController::chooseTheme(const QString& modeKey) {
     try {
         m_settings->update({{settings::kThemeMode, modeKey}});
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
     }
 }
 
@@ -141,7 +141,7 @@ void SettingsPageController::chooseKodQr(bool on) {
         const QScopedValueRollback keepCopies(m_keepCopies, m_settings->isLoaded());
         m_settings->update({{settings::kKodQr, on}});
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         // The switch was flipped by hand; this puts it back on the stored value.
         emit kodQrChanged();
     }
@@ -154,10 +154,10 @@ bool SettingsPageController::resetAllData() {
     try {
         m_settings->clearAll();
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd: "_s + errorText(e), kNotificationMs, true);
+        m_notices.postFailure(u"Błąd: "_s, e);
         return false;
     }
-    emit notificationRequested(u"Wszystkie dane usunięte"_s, kNotificationMs, false);
+    m_notices.post(u"Wszystkie dane usunięte"_s);
     return true;
 }
 
@@ -165,7 +165,7 @@ void SettingsPageController::copyEmail() {
     if (m_clipboard) {
         m_clipboard(u"mailto:"_s + email());
     }
-    emit notificationRequested(u"Email skopiowany do schowka"_s, kEmailNotificationMs, false);
+    m_notices.post(u"Email skopiowany do schowka"_s, NoticeBoard::kHintMs);
 }
 
 QString SettingsPageController::email() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/notice_board.h"
 #include "features/settings/domain/settings_notifier.h"
 
 #include <QObject>
@@ -14,13 +15,15 @@ namespace kwitomat {
 
 // Behind the settings page: the edit copies of the payer's data, refilled from the settings map
 // each time it is published and otherwise left as the user typed them; saving, the theme
-// choice, the reset of all data and the About section. Failures come back as notifications.
+// choice, the reset of all data and the About section. Failures are posted to its notice board.
 class SettingsPageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The settings holder the page works on (QML: SettingsState).
     Q_PROPERTY(
         kwitomat::SettingsNotifier* settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    // Where its messages go (QML: Notifications).
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     Q_PROPERTY(QString nazwa READ nazwa WRITE setNazwa NOTIFY nazwaChanged)
     Q_PROPERTY(QString adres READ adres WRITE setAdres NOTIFY adresChanged)
     Q_PROPERTY(QString konto READ konto WRITE setKonto NOTIFY kontoChanged)
@@ -33,15 +36,18 @@ class SettingsPageController : public QObject {
     Q_PROPERTY(QString email READ email CONSTANT)
 
 public:
-    static constexpr int kNotificationMs = 4000;
-    static constexpr int kEmailNotificationMs = 2000;
-
     using ClipboardWriter = std::function<void(const QString&)>;
 
     explicit SettingsPageController(QObject* parent = nullptr);
 
     SettingsNotifier* settings() const { return m_settings; }
     void setSettings(SettingsNotifier* settings);
+    NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices) {
+        if (m_notices.setBoard(notices)) {
+            emit noticesChanged();
+        }
+    }
 
     const QString& nazwa() const { return m_nazwa; }
     const QString& adres() const { return m_adres; }
@@ -80,13 +86,14 @@ signals:
     void kontoChanged();
     void wplataGotowkowaChanged();
     void kodQrChanged();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
     void syncFromSettings(const Settings& stored);
 
     QPointer<SettingsNotifier> m_settings;
     QMetaObject::Connection m_stateConnection;
+    NoticeTarget m_notices;
     QString m_nazwa;
     QString m_adres;
     QString m_konto;

@@ -68,10 +68,8 @@ void PageDocumentSource::start(const PrintJob& job) {
                 made.textLayer = render(text);
             }
             return made;
-        } catch (const Error& e) {
-            return {{}, {}, e.text()};
-        } catch (const std::exception& e) {
-            return {{}, {}, QString::fromLocal8Bit(e.what())};
+        } catch (...) {
+            return {{}, {}, currentErrorText()};
         }
     }));
 }

@@ -18,8 +18,6 @@ namespace kwitomat {
 
 namespace {
 
-constexpr int kNotificationMs = 4000;
-
 // Patterns are read with this locale so digits and separators never follow the user's one.
 QLocale formatLocale() {
     return {QLocale::English, QLocale::UnitedStates};
@@ -207,12 +205,8 @@ void PdfGenerationPipeline::start(GenerationPage* page, Run run) {
             w.path = writeDocument(dir, fileName(clock()), w.bytes);
             w.fileName = QFileInfo(w.path).fileName();
             w.ok = true;
-        } catch (const Error& e) {
-            w.error = e.text();
-        } catch (const std::exception& e) {
-            w.error = QString::fromLocal8Bit(e.what());
         } catch (...) {
-            w.error = u"nieznany błąd"_s;
+            w.error = currentErrorText();
         }
         return w;
     };
@@ -246,19 +240,15 @@ void PdfGenerationPipeline::finish(QPointer<GenerationPage> page, const Run& run
         if (!isOpen(page)) {
             return;
         }
-        emit notificationRequested(u"PDF zapisany: "_s + written.path, kNotificationMs, false);
+        m_notices.post(u"PDF zapisany: "_s + written.path);
         if (m_deps.handOff != nullptr) {
             m_deps.handOff->handOff(written.path, written.bytes, written.fileName);
         }
         if (run.closesPage && isOpen(page)) {
             page->closePage();
         }
-    } catch (const Error& e) {
-        fail(page, e.text());
-    } catch (const std::exception& e) {
-        fail(page, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        fail(page, u"nieznany błąd"_s);
+        fail(page, currentErrorText());
     }
 }
 
@@ -268,13 +258,9 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
         if (m_deps.recordHistory && run.entry) {
             m_deps.recordHistory(run.entry(m_deps.clock()));
         }
-    } catch (const Error& e) {
+    } catch (...) {
         // As when the document goes to the viewer: a run that could not record stops here.
-        fail(page, e.text());
-        endRun(page);
-        return;
-    } catch (const std::exception& e) {
-        fail(page, QString::fromLocal8Bit(e.what()));
+        fail(page, currentErrorText());
         endRun(page);
         return;
     }
@@ -300,41 +286,35 @@ void PdfGenerationPipeline::recordAndPrint(const QPointer<GenerationPage>& page,
             return {printer->print(bytes, named).printer.description, {}};
         } catch (const PrintServiceUnreachable& e) {
             return {{}, e.text(), true};
-        } catch (const Error& e) {
-            return {{}, e.text()};
-        } catch (const std::exception& e) {
-            return {{}, QString::fromLocal8Bit(e.what())};
         } catch (...) {
-            return {{}, u"nieznany błąd"_s};
+            return {{}, currentErrorText()};
         }
     };
     auto* watcher = new QFutureWatcher<Sent>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, page, written, closesPage = run.closesPage] {
-                const Sent sent = watcher->result();
-                watcher->deleteLater();
-                if (isOpen(page) && !sent.error.isEmpty()) {
-                    // Nothing is lost: the document is on disk, and the page stays for another try.
-                    // One message, so the failure shows at once rather than after the saved file's.
-                    emit notificationRequested(
-                        printFailureText(sent.error, sent.unreachable, written.path),
-                        kNotificationMs, true);
-                } else if (isOpen(page)) {
-                    emit notificationRequested(u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(
-                                                   sent.printer, written.path),
-                                               kNotificationMs, false);
-                    if (closesPage) {
-                        page->closePage();
-                    }
+    connect(
+        watcher, &QFutureWatcherBase::finished, this,
+        [this, watcher, page, written, closesPage = run.closesPage] {
+            const Sent sent = watcher->result();
+            watcher->deleteLater();
+            if (isOpen(page) && !sent.error.isEmpty()) {
+                // Nothing is lost: the document is on disk, and the page stays for another try.
+                // One message, so the failure shows at once rather than after the saved file's.
+                m_notices.postError(printFailureText(sent.error, sent.unreachable, written.path));
+            } else if (isOpen(page)) {
+                m_notices.post(
+                    u"Wysłano do drukarki %1. PDF zapisany: %2"_s.arg(sent.printer, written.path));
+                if (closesPage) {
+                    page->closePage();
                 }
-                endRun(page);
-            });
+            }
+            endRun(page);
+        });
     watcher->setFuture(QtConcurrent::run(std::move(send)));
 }
 
 void PdfGenerationPipeline::fail(const QPointer<GenerationPage>& page, const QString& text) {
     if (isOpen(page)) {
-        emit notificationRequested(u"Błąd: "_s + text, kNotificationMs, true);
+        m_notices.postError(u"Błąd: "_s + text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/pdf/print_job.h"
 #include "core/print/document_printer.h"
+#include "core/utils/notice_board.h"
 #include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings.h"
 #include "features/transfer/domain/document_hand_off.h"
@@ -62,6 +63,8 @@ public:
     void setPrinter(std::shared_ptr<DocumentPrinter> printer) {
         m_deps.printer = std::move(printer);
     }
+    // Where a run reports its outcome, while the page that started it is open.
+    void setNotices(NoticeBoard* notices) { m_notices.setBoard(notices); }
 
     // Starts one run for the page with the values it shows. Returns at once.
     void generate(GenerationPage* page, const TransferFormState& form, const Settings& settings);
@@ -110,7 +113,6 @@ public:
                                  const QByteArray& bytes);
 
 signals:
-    void notificationRequested(const QString& text, int durationMs, bool isError);
     // After every run, whatever its outcome; for tests and the end-to-end check.
     void runFinished();
 
@@ -140,6 +142,7 @@ private:
     void endRun(const QPointer<GenerationPage>& page);
 
     Dependencies m_deps;
+    NoticeTarget m_notices;
     int m_running = 0;
 };
 

@@ -75,7 +75,7 @@ void PrintOptions::setTextOnly(bool textOnly) {
 void PrintOptions::store(const QString& key, const QVariant& value) {
     const QString error = m_settings.tryUpdate({{key, value}});
     if (!error.isEmpty()) {
-        emit notificationRequested(u"Błąd zapisu: "_s + error, kNotificationMs, true);
+        m_notices.postError(u"Błąd zapisu: "_s + error);
     }
 }
 
@@ -119,10 +119,8 @@ void PrintOptions::refresh() {
             return {printer->printers(), {}};
         } catch (const PrintServiceUnreachable& e) {
             return {{}, e.text(), true};
-        } catch (const Error& e) {
-            return {{}, e.text()};
-        } catch (const std::exception& e) {
-            return {{}, QString::fromLocal8Bit(e.what())};
+        } catch (...) {
+            return {{}, currentErrorText()};
         }
     }));
 }

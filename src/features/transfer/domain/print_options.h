@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/document_printer.h"
+#include "core/utils/notice_board.h"
 
 #include <QList>
 #include <QObject>
@@ -32,10 +33,10 @@ class PrintOptions : public QObject {
     Q_PROPERTY(bool textOnly READ textOnly WRITE setTextOnly NOTIFY textOnlyChanged)
 
 public:
-    static constexpr int kNotificationMs = 4000;
-
     PrintOptions(std::shared_ptr<DocumentPrinter> printer, SettingsNotifier& settings,
                  QObject* parent = nullptr);
+    // Where a failed store of the options is reported.
+    void setNotices(NoticeBoard* notices) { m_notices.setBoard(notices); }
 
     [[nodiscard]] const QList<PrinterInfo>& printers() const { return m_printers; }
     [[nodiscard]] QVariantList printersForQml() const;
@@ -61,7 +62,6 @@ signals:
     void selectionChanged();
     void copiesChanged();
     void textOnlyChanged();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
 
 private:
     void store(const QString& key, const QVariant& value);
@@ -69,6 +69,7 @@ private:
 
     std::shared_ptr<DocumentPrinter> m_printer;
     SettingsNotifier& m_settings;
+    NoticeTarget m_notices;
     QList<PrinterInfo> m_printers;
     QString m_selected;
     QString m_problem;

@@ -32,8 +32,7 @@ Page {
         payeeNotifier: PayeeState
         historyList: HistoryList
         onPreviewRequested: Router.push("/preview")
-        onNotificationRequested: (text, durationMs, isError) =>
-            Notifications.showClearOf(page._pressed, text, durationMs, isError)
+        notices: Notifications
         onCheckFailed: (field) => page._revealField(page._fields()[field])
         onFormChanged: page._syncFormFromState()
         onSenderChanged: page._syncSender()
@@ -102,11 +101,10 @@ Page {
         nipField.text = f.nip;
     }
     // The button whose action is running: its notification must not cover it.
-    property Item _pressed: null
     function _press(button, action) {
-        _pressed = button;
+        Notifications.asking = button;
         action();
-        _pressed = null;
+        Notifications.asking = null;
     }
     // The page's fields by FormField.
     function _fields() {

@@ -118,7 +118,7 @@ void CalibrationModel::resetToDefaults() {
     }
     const QString error = m_settings->tryUpdate(defaults);
     if (!error.isEmpty()) {
-        emit notificationRequested(u"Błąd zapisu: "_s + error, kErrorDurationMs, true);
+        m_notices.postError(u"Błąd zapisu: "_s + error);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/notice_board.h"
 #include "features/settings/domain/settings_notifier.h"
 
 #include <QAbstractListModel>
@@ -17,8 +18,6 @@ class CalibrationModel : public QAbstractListModel {
     QML_UNCREATABLE("The form controller owns the calibration sliders.")
 
 public:
-    static constexpr int kErrorDurationMs = 4000;
-
     enum Role {
         KeyRole = Qt::UserRole + 1,
         LabelRole,
@@ -35,6 +34,8 @@ public:
     explicit CalibrationModel(QObject* parent = nullptr);
 
     void setSettings(SettingsNotifier* settings);
+    // Where a failed reset is reported.
+    void setNotices(NoticeBoard* notices) { m_notices.setBoard(notices); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,14 +51,12 @@ public:
     // Template units (x and y shifts) and points (offset) in millimetres, two decimals.
     static QString formatMillimetres(const QString& key, double value);
 
-signals:
-    void notificationRequested(const QString& text, int durationMs, bool isError);
-
 private:
     void valuesChanged();
 
     QPointer<SettingsNotifier> m_settings;
     QMetaObject::Connection m_settingsConnection;
+    NoticeTarget m_notices;
 };
 
 } // namespace kwitomat

@@ -44,8 +44,6 @@ TransferFormController::TransferFormController(QObject* parent) : QObject(parent
     });
     connect(&m_recent, &HistoryListModel::openRequested, this,
             &TransferFormController::previewRequested);
-    connect(&m_calibration, &CalibrationModel::notificationRequested, this,
-            &TransferFormController::notificationRequested);
     connect(this, &TransferFormController::formChanged, this,
             &TransferFormController::lengthsChanged);
     connect(this, &TransferFormController::senderChanged, this,
@@ -112,6 +110,13 @@ void TransferFormController::setHistoryList(HistoryListNotifier* list) {
     if (m_recent.history() != list) {
         m_recent.setHistory(list);
         emit historyListChanged();
+    }
+}
+
+void TransferFormController::setNotices(NoticeBoard* notices) {
+    m_calibration.setNotices(notices);
+    if (m_notices.setBoard(notices)) {
+        emit noticesChanged();
     }
 }
 
@@ -276,7 +281,7 @@ void TransferFormController::saveSender() {
         m_retryTimer.start();
         if (!m_saveFailureShown) {
             m_saveFailureShown = true;
-            emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
+            m_notices.postFailure(u"Błąd zapisu: "_s, e);
         }
     }
     m_saving = false;
@@ -337,7 +342,7 @@ void TransferFormController::validateAndProceed() {
         if (first != kFieldOrder.end()) {
             emit checkFailed(*first);
         }
-        emit notificationRequested(messages.join(u'\n'), kErrorDurationMs, true);
+        m_notices.postError(messages.join(u'\n'));
         return;
     }
     if (!m_fieldErrors.isEmpty()) {
@@ -396,8 +401,7 @@ void TransferFormController::quickSavePayee() {
     const TransferFormState& state = m_transfer->state();
     const QString name = state.odbiorca().trimmed();
     if (name.isEmpty()) {
-        emit notificationRequested(u"Wpisz nazwę odbiorcy przed zapisem"_s, kMissingNameDurationMs,
-                                   false);
+        m_notices.post(u"Wpisz nazwę odbiorcy przed zapisem"_s, NoticeBoard::kHintMs);
         return;
     }
     const PayeeModel payee{.alias = aliasForName(name),
@@ -411,11 +415,10 @@ void TransferFormController::quickSavePayee() {
     try {
         m_payees->save(payee);
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return;
     }
-    emit notificationRequested(u"Odbiorca \"%1\" zapisany"_s.arg(payee.alias), kSavedDurationMs,
-                               false);
+    m_notices.post(u"Odbiorca \"%1\" zapisany"_s.arg(payee.alias), NoticeBoard::kConfirmationMs);
 }
 
 void TransferFormController::clearAll() {

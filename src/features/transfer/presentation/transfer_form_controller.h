@@ -27,8 +27,8 @@ namespace kwitomat {
 // transfers and the calibration values, and runs the page's actions. One per page; the holders
 // it works on belong to the application container.
 //
-// Navigation and notifications are left to the page: the controller only asks for them through
-// previewRequested and notificationRequested, so it stays free of the window.
+// Navigation is left to the page: the controller only asks for it through previewRequested, so
+// it stays free of the window; its messages go to the notice board the page gives it.
 class TransferFormController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +41,8 @@ class TransferFormController : public QObject {
                    NOTIFY payeesChanged)
     Q_PROPERTY(kwitomat::HistoryListNotifier* historyList READ historyList WRITE setHistoryList
                    NOTIFY historyListChanged)
+    // Where its messages go (QML: Notifications).
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
 
     // The transfer record the fields show.
     Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
@@ -67,9 +69,6 @@ class TransferFormController : public QObject {
 public:
     static constexpr int kRecentHistoryCount = 5;
     static constexpr int kAliasLength = 20;
-    static constexpr int kErrorDurationMs = 4000;
-    static constexpr int kSavedDurationMs = 3000;
-    static constexpr int kMissingNameDurationMs = 2000;
     // After a failed payer save, edits wait this long before the store is tried again.
     static constexpr int kSaveRetryMs = 2000;
 
@@ -89,6 +88,8 @@ public:
     void setSettingsNotifier(SettingsNotifier* notifier);
     void setPayeeNotifier(PayeeNotifier* notifier);
     void setHistoryList(HistoryListNotifier* list);
+    [[nodiscard]] NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices);
 
     [[nodiscard]] TransferFormState form() const;
     // The fields whose printed value comes near or past the end of its row, and how.
@@ -153,7 +154,7 @@ signals:
     // focused and scrolled to before the notification appears.
     void checkFailed(kwitomat::fields::FormField firstField);
     void fieldErrorsChanged();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
     struct Payer {
@@ -178,6 +179,7 @@ private:
     QPointer<TransferNotifier> m_transfer;
     QPointer<SettingsNotifier> m_settings;
     QPointer<PayeeNotifier> m_payees;
+    NoticeTarget m_notices;
     TransferRepository m_repository;
     HistoryListModel m_recent{kRecentHistoryCount, this};
     CalibrationModel m_calibration{this};
