@@ -69,6 +69,7 @@ HistoryListNotifier* AppContainer::historyListProvider() {
     if (!m_history) {
         SettingsNotifier* settings = settingsStateProvider();
         m_history = std::make_unique<HistoryListNotifier>(*settings, settingsRepositoryProvider());
+        m_history->setNotices(notifications());
     }
     return m_history.get();
 }

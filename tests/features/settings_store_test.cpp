@@ -1,4 +1,5 @@
 #include "core/utils/error.h"
+#include "core/utils/notice_board.h"
 #include "features/settings/data/settings.h"
 #include "features/settings/data/settings_keys.h"
 #include "features/settings/data/settings_repository.h"
@@ -637,6 +638,46 @@ TEST_F(HistoryHolder, AHostileEntryIsReadAsFieldsAndTheStartGoesOn) {
     EXPECT_EQ(list.entries().at(0).value(u"kwota"_s), QString());
     EXPECT_EQ(list.entries().at(1).value(u"kwota"_s), u"5,00"_s);
     EXPECT_EQ(list.entriesForQml().size(), 2);
+}
+
+// A stored list that cannot be read is not passed off as an empty history: the list says why,
+// and the user is told once, not at every recomputation, until it can be read again.
+TEST_F(HistoryHolder, AnUnreadableListSaysWhyOnceUntilItCanBeReadAgain) {
+    kwitomat::NoticeBoard board;
+    QStringList told;
+    QObject::connect(&board, &kwitomat::NoticeBoard::posted,
+                     [&told](const QString& text, int durationMs, bool isError) {
+                         EXPECT_EQ(durationMs, kwitomat::NoticeBoard::kStandardMs);
+                         EXPECT_TRUE(isError);
+                         told.append(text);
+                     });
+    const QString expected =
+        u"Nie udało się odczytać historii: zapisana historia jest uszkodzona"_s;
+    const auto damage = [this] {
+        RawDatabase(dbPath()).exec(
+            u"INSERT OR REPLACE INTO settings VALUES ('historia', 'list', '{\"a\":1}')"_s);
+    };
+    notifier.load();
+    damage();
+    notifier.update({{u"shift_x"_s, 1.0}});
+    EXPECT_TRUE(list.entries().isEmpty());
+    EXPECT_EQ(list.readError(), expected);
+    EXPECT_TRUE(told.isEmpty()) << "no board yet";
+
+    list.setNotices(&board);
+    EXPECT_EQ(told, QStringList{expected}) << "told as soon as there is a board";
+    RawDatabase(dbPath()).exec(u"UPDATE settings SET value = 'Jan' WHERE key = 'nazwa'"_s);
+    notifier.update({{u"shift_x"_s, 2.0}});
+    list.setNotices(&board);
+    EXPECT_EQ(told.size(), 1) << "the same failure again says nothing";
+
+    notifier.clearAll();
+    EXPECT_EQ(list.readError(), QString());
+    notifier.addHistoryEntry(entry({{u"data"_s, u"po resecie"_s}}));
+    EXPECT_EQ(list.entries().size(), 1);
+    damage();
+    notifier.update({{u"shift_x"_s, 3.0}});
+    EXPECT_EQ(told, (QStringList{expected, expected})) << "a new failure is told again";
 }
 
 TEST_F(HistoryHolder, ASliderStepReusesTheDecodedList) {

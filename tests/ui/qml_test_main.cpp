@@ -1,5 +1,6 @@
 #include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings_repository.h"
+#include "features/settings/data/sqlite_database.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "ui/app_container.h"
@@ -198,6 +199,14 @@ public:
                 HistoryEntry::decode(texts[i]));
         }
         settings->addHistoryEntry(HistoryEntry::decode(texts.first()));
+    }
+
+    // Leaves the stored history as another program might: a list that is not a list of texts.
+    // The history list reads it again at the next settings publication.
+    Q_INVOKABLE void damageHistory() {
+        sqlite::Database db(homeDir() + u"/settings.sqlite"_s);
+        db.exec("INSERT OR REPLACE INTO settings (key, kind, value) "
+                "VALUES ('historia', 'list', '{\"a\":1}')");
     }
 
 signals:

@@ -68,6 +68,22 @@ Item {
             verify(!byName(page, "historyList").visible);
         }
 
+        function test_anUnreadableHistorySaysWhyOnPageAndOnce() {
+            TestSupport.storeHistory(["2024-03-01 12:00|Jan Nowak|PL61109010140000071219812874|150,00"]);
+            TestSupport.damageHistory();
+            const told = TestSupport.notificationTexts.length;
+            const expected = "Nie udało się odczytać historii: zapisana historia jest uszkodzona";
+            compare(SettingsState.tryUpdate({ "shift_x": 1 }), "");
+            const page = openHistory();
+            const empty = byName(page, "historyEmpty");
+            verify(empty.visible);
+            compare(empty.text, expected);
+            tryVerify(() => TestSupport.notificationTexts.length === told + 1, 10000);
+            compare(TestSupport.notificationTexts[told], expected);
+            compare(SettingsState.tryUpdate({ "shift_x": 2 }), "");
+            compare(Notifications.pending, 0, "told once");
+        }
+
         function test_anEntryOfTheOldFormShowsItsFieldsAndLoadsWithTheFallbacks() {
             TestSupport.storeHistory(["2024-03-01 12:00|Jan Nowak|PL61109010140000071219812874|150,00"]);
             TransferForm.updateTytul1("poprzedni tytuł");

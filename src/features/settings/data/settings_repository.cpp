@@ -326,23 +326,27 @@ void SettingsRepository::addHistoryEntry(const HistoryEntry& entry) {
 }
 
 QList<HistoryEntry> SettingsRepository::getHistory() const {
-    if (!m_db) {
-        return {};
-    }
     try {
-        QList<HistoryEntry> entries;
-        const auto texts = readHistoryTexts(*m_db);
-        if (!texts) {
-            return {};
-        }
-        entries.reserve(texts->size());
-        for (const QString& text : *texts) {
-            entries.append(HistoryEntry::decode(text));
-        }
-        return entries;
+        return readHistory();
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QList<HistoryEntry> SettingsRepository::readHistory() const {
+    if (!m_db) {
+        return {};
+    }
+    QList<HistoryEntry> entries;
+    const auto texts = readHistoryTexts(*m_db);
+    if (!texts) {
+        return {};
+    }
+    entries.reserve(texts->size());
+    for (const QString& text : *texts) {
+        entries.append(HistoryEntry::decode(text));
+    }
+    return entries;
 }
 
 HistoryStamp SettingsRepository::historyStamp() const {

@@ -54,6 +54,8 @@ public:
     // Newest first, one entry per stored text. Empty while the file has not been opened
     // or when the stored list cannot be read; never throws.
     [[nodiscard]] QList<HistoryEntry> getHistory() const;
+    // The same, but a stored list that cannot be read throws kwitomat::Error saying why.
+    [[nodiscard]] QList<HistoryEntry> readHistory() const;
     [[nodiscard]] HistoryStamp historyStamp() const;
 
     [[nodiscard]] bool isOpen() const { return m_db != nullptr; }

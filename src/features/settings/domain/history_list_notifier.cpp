@@ -2,11 +2,14 @@
 
 #include "features/settings/domain/settings_notifier.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace kwitomat {
 
 HistoryListNotifier::HistoryListNotifier(SettingsNotifier& settings, SettingsRepository& repo,
                                          QObject* parent)
-    : QObject(parent), m_repo(repo), m_stamp(repo.historyStamp()), m_entries(repo.getHistory()) {
+    : QObject(parent), m_repo(repo), m_stamp(repo.historyStamp()) {
+    read();
     connect(&settings, &SettingsNotifier::stateChanged, this, &HistoryListNotifier::recompute);
     connect(&settings, &SettingsNotifier::historyInvalidated, this,
             &HistoryListNotifier::recompute);
@@ -20,9 +23,37 @@ void HistoryListNotifier::recompute() {
         return;
     }
     m_stamp = stamp;
-    m_entries = m_repo.getHistory();
+    read();
     m_forQml.reset();
     emit entriesChanged();
+    tellOnce();
+}
+
+void HistoryListNotifier::read() {
+    try {
+        m_entries = m_repo.readHistory();
+        m_readError.clear();
+        m_told = false;
+    } catch (const std::exception& e) {
+        m_entries.clear();
+        const QString text = u"Nie udało się odczytać historii: "_s + errorText(e);
+        if (text != m_readError) {
+            m_readError = text;
+            m_told = false;
+        }
+    }
+}
+
+void HistoryListNotifier::setNotices(NoticeBoard* notices) {
+    m_notices.setBoard(notices);
+    tellOnce();
+}
+
+void HistoryListNotifier::tellOnce() {
+    if (!m_readError.isEmpty() && !m_told && m_notices.board() != nullptr) {
+        m_told = true;
+        m_notices.postError(m_readError);
+    }
 }
 
 QVariantList HistoryListNotifier::entriesForQml() const {

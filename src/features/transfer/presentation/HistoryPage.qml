@@ -24,12 +24,16 @@ AppPage {
         onOpenRequested: Router.replace("/preview")
     }
 
+    // An unreadable history says why rather than looking empty.
     AppText {
         objectName: "historyEmpty"
         anchors.centerIn: parent
+        width: parent.width - 48
         visible: historyModel.count === 0
         role: "bodyLarge"
-        text: "Brak historii"
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        text: HistoryList.readError !== "" ? HistoryList.readError : "Brak historii"
     }
 
     ListView {
