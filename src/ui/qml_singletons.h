@@ -9,6 +9,7 @@
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/bill_reader.h"
 #include "features/transfer/domain/form_field.h"
+#include "features/settings/presentation/settings_page_controller.h"
 #include "features/transfer/domain/page_document_source.h"
 #include "features/transfer/domain/pdf_generation_pipeline.h"
 #include "features/transfer/domain/print_options.h"
@@ -202,6 +203,27 @@ struct NoticeBoardType {
     Q_GADGET
     QML_FOREIGN(kwitomat::NoticeBoard)
     QML_ANONYMOUS
+};
+
+// Lists of value types reach QML as arrays (rows.length, rows[i].label).
+struct AboutRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::AboutRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::AboutRow)
+};
+
+struct ThemeModeOptionValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::ThemeModeOption)
+    QML_ANONYMOUS
+};
+
+struct ThemeModeOptionList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::ThemeModeOption>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::ThemeModeOption)
 };
 
 struct PageDocumentSourceType {

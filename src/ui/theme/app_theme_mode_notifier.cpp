@@ -11,11 +11,10 @@ AppThemeModeNotifier::AppThemeModeNotifier(SettingsNotifier& settings, QObject* 
     connect(&m_settings, &SettingsNotifier::stateChanged, this, &AppThemeModeNotifier::recompute);
 }
 
-QVariantList AppThemeModeNotifier::modes() {
-    QVariantList out;
+QList<ThemeModeOption> AppThemeModeNotifier::modes() {
+    QList<ThemeModeOption> out;
     for (const auto mode : theme_mode::all()) {
-        out.append(QVariantMap{{QStringLiteral("key"), theme_mode::key(mode)},
-                               {QStringLiteral("label"), theme_mode::label(mode)}});
+        out.append({.key = theme_mode::key(mode), .label = theme_mode::label(mode)});
     }
     return out;
 }

@@ -2,12 +2,24 @@
 
 #include "ui/theme/app_theme_mode.h"
 
+#include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QString>
 
 namespace kwitomat {
 
 class SettingsNotifier;
+
+// One look the settings page offers: its stored key and its label.
+class ThemeModeOption {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+
+public:
+    QString key;
+    QString label;
+};
 
 // appThemeModeProvider: the look derived from the published settings map. It has no operations
 // of its own; the look changes when "theme_mode" is stored through the settings holder.
@@ -16,7 +28,7 @@ class AppThemeModeNotifier : public QObject {
     Q_PROPERTY(QString key READ key NOTIFY modeChanged)
     Q_PROPERTY(QString label READ label NOTIFY modeChanged)
     Q_PROPERTY(bool isDark READ isDark NOTIFY modeChanged)
-    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
+    Q_PROPERTY(QList<kwitomat::ThemeModeOption> modes READ modes CONSTANT)
 
 public:
     explicit AppThemeModeNotifier(SettingsNotifier& settings, QObject* parent = nullptr);
@@ -25,8 +37,8 @@ public:
     QString key() const { return theme_mode::key(m_mode); }
     QString label() const { return theme_mode::label(m_mode); }
     bool isDark() const { return theme_mode::isDark(m_mode); }
-    // Every mode as {key, label} in declaration order, for the settings page's list.
-    static QVariantList modes();
+    // Every mode in declaration order, for the settings page's list.
+    static QList<ThemeModeOption> modes();
 
 signals:
     // Only when the recomputed mode differs from the previous one.

@@ -403,9 +403,7 @@ TEST_F(SettingsPageTest, TappingTheEmailCopiesAMailtoLinkAndSaysSoForTwoSeconds)
 
     ASSERT_TRUE(clipboard.has_value());
     // The address shown in the About section, as a link.
-    EXPECT_EQ(*clipboard,
-              u"mailto:"_s +
-                  SettingsPageController::aboutRows()[3].toMap().value(u"value"_s).toString());
+    EXPECT_EQ(*clipboard, u"mailto:"_s + SettingsPageController::aboutRows()[3].value);
     ASSERT_EQ(notifications.size(), 1U);
     EXPECT_EQ(notifications[0].text, u"Email skopiowany do schowka"_s);
     EXPECT_EQ(notifications[0].durationMs, 2000);
@@ -414,18 +412,18 @@ TEST_F(SettingsPageTest, TappingTheEmailCopiesAMailtoLinkAndSaysSoForTwoSeconds)
 TEST(SettingsPageAbout, RowsShowNameVersionAuthorAndEmailWithOnlyTheEmailTappable) {
     // The version, author and address come from the build; their rows must carry them, and
     // only the address may be tapped.
-    const QVariantList rows = SettingsPageController::aboutRows();
+    const QList<kwitomat::AboutRow> rows = SettingsPageController::aboutRows();
     ASSERT_EQ(rows.size(), 4);
     const std::vector<std::pair<QString, bool>> expected{
         {u"Nazwa"_s, false}, {u"Wersja"_s, false}, {u"Autor"_s, false}, {u"Email"_s, true}};
     for (int i = 0; i < 4; ++i) {
-        const QVariantMap row = rows[i].toMap();
-        EXPECT_EQ(row.value(u"label"_s).toString(), expected[i].first);
-        EXPECT_FALSE(row.value(u"value"_s).toString().isEmpty()) << i;
-        EXPECT_EQ(row.value(u"isEmail"_s).toBool(), expected[i].second);
+        const kwitomat::AboutRow& row = rows[i];
+        EXPECT_EQ(row.label, expected[i].first);
+        EXPECT_FALSE(row.value.isEmpty()) << i;
+        EXPECT_EQ(row.isEmail, expected[i].second);
     }
-    EXPECT_EQ(rows[0].toMap().value(u"value"_s).toString(), u"Kwitomat"_s);
-    EXPECT_EQ(rows[3].toMap().value(u"value"_s).toString(), SettingsPageController::email());
+    EXPECT_EQ(rows[0].value, u"Kwitomat"_s);
+    EXPECT_EQ(rows[3].value, SettingsPageController::email());
 }
 
 } // namespace

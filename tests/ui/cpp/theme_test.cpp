@@ -61,8 +61,8 @@ TEST(ThemeModeTexts, KeysAndLabelsRoundTrip) {
     EXPECT_EQ(theme_mode::label(AppThemeMode::Contrast), u"Wysoki kontrast"_s);
     // The settings page lists the looks in this order; stored keys of the first two stay.
     QStringList keys;
-    for (const QVariant& mode : AppThemeModeNotifier::modes()) {
-        keys.append(mode.toMap().value(u"key"_s).toString());
+    for (const kwitomat::ThemeModeOption& mode : AppThemeModeNotifier::modes()) {
+        keys.append(mode.key);
     }
     EXPECT_EQ(keys, (QStringList{u"dark"_s, u"office"_s, u"contrast"_s}));
 }

@@ -172,15 +172,12 @@ QString SettingsPageController::email() {
     return QStringLiteral(KWITOMAT_EMAIL);
 }
 
-QVariantList SettingsPageController::aboutRows() {
-    const auto row = [](const QString& label, const QString& value, bool isEmail = false) {
-        return QVariantMap{{u"label"_s, label}, {u"value"_s, value}, {u"isEmail"_s, isEmail}};
-    };
+QList<AboutRow> SettingsPageController::aboutRows() {
     return {
-        row(u"Nazwa"_s, u"Kwitomat"_s),
-        row(u"Wersja"_s, QStringLiteral(KWITOMAT_VERSION)),
-        row(u"Autor"_s, QStringLiteral(KWITOMAT_AUTHOR)),
-        row(u"Email"_s, email(), true),
+        {.label = u"Nazwa"_s, .value = u"Kwitomat"_s},
+        {.label = u"Wersja"_s, .value = QStringLiteral(KWITOMAT_VERSION)},
+        {.label = u"Autor"_s, .value = QStringLiteral(KWITOMAT_AUTHOR)},
+        {.label = u"Email"_s, .value = email(), .isEmail = true},
     };
 }
 

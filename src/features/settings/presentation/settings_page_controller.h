@@ -3,15 +3,28 @@
 #include "core/utils/notice_board.h"
 #include "features/settings/domain/settings_notifier.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 #include <functional>
 
 namespace kwitomat {
+
+// One row of the About section.
+class AboutRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(bool isEmail MEMBER isEmail CONSTANT)
+
+public:
+    QString label;
+    QString value;
+    bool isEmail = false;
+};
 
 // Behind the settings page: the edit copies of the payer's data, refilled from the settings map
 // each time it is published and otherwise left as the user typed them; saving, the theme
@@ -31,8 +44,8 @@ class SettingsPageController : public QObject {
                    wplataGotowkowaChanged)
     // "Kod QR na wydruku" as stored (on when the map lacks it); set through chooseKodQr.
     Q_PROPERTY(bool kodQr READ kodQr NOTIFY kodQrChanged)
-    // {label, value, isEmail} in display order.
-    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    // In display order.
+    Q_PROPERTY(QList<kwitomat::AboutRow> aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString email READ email CONSTANT)
 
 public:
@@ -59,7 +72,7 @@ public:
     void setKonto(const QString& text);
     void setWplataGotowkowa(bool on);
 
-    static QVariantList aboutRows();
+    static QList<AboutRow> aboutRows();
     static QString email();
 
     // The system clipboard unless replaced (tests).
