@@ -5,6 +5,7 @@
 
 #include "core/pdf/odcinek.h"
 #include "features/payees/domain/payee_notifier.h"
+#include "features/payees/presentation/payee_exchange_controller.h"
 #include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/bill_reader.h"
@@ -211,6 +212,27 @@ struct AboutRowList {
     QML_FOREIGN(QList<kwitomat::AboutRow>)
     QML_ANONYMOUS
     QML_SEQUENTIAL_CONTAINER(kwitomat::AboutRow)
+};
+
+struct ImportAddedRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::ImportAddedRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::ImportAddedRow)
+};
+
+struct ImportReplacedRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::ImportReplacedRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::ImportReplacedRow)
+};
+
+struct EncodingChoiceList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::EncodingChoice>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::EncodingChoice)
 };
 
 struct ThemeModeOptionValue {

@@ -124,10 +124,10 @@ TEST_F(PayeeExchange, APlanShowsNewReplacedAndUnchangedPayeesBeforeAnythingChang
                             {},          u"Czynsz"_s,       {}};
     EXPECT_EQ(controller.plan().replaced.first().after, czynsz);
     EXPECT_EQ(controller.summary(), u"Nowi: 1 · Zastąpieni: 1 · Bez zmian: 1"_s);
-    const QVariantMap replacedRow = controller.replacedRows().first().toMap();
-    EXPECT_EQ(replacedRow.value(u"alias"_s), u"CZYNSZ"_s);
-    EXPECT_EQ(replacedRow.value(u"before"_s), u"Spółdzielnia „Zorza” · ul. Polna 1; Łódź · "_s +
-                                                  kKonto + u" · 1250,00 · Czynsz \"lokal 4\""_s);
+    const kwitomat::ImportReplacedRow replacedRow = controller.replacedRows().first();
+    EXPECT_EQ(replacedRow.alias, u"CZYNSZ"_s);
+    EXPECT_EQ(replacedRow.before, u"Spółdzielnia „Zorza” · ul. Polna 1; Łódź · "_s + kKonto +
+                                      u" · 1250,00 · Czynsz \"lokal 4\""_s);
     EXPECT_EQ(readBytes(bookPath()), bookBefore) << "planning writes nothing";
 
     controller.cancelImport();
@@ -340,25 +340,23 @@ TEST_F(PayeeExchange, ALegacyEncodedFileAsksForItsEncodingFirst) {
         EXPECT_FALSE(controller.canConfirm());
         EXPECT_TRUE(controller.summary().startsWith(u"Plik nie jest zapisany w UTF-8"_s));
         QStringList codes;
-        QVariantMap chosen;
-        for (const QVariant& v : controller.encodingChoices()) {
-            const QVariantMap choice = v.toMap();
-            codes << choice.value(u"code"_s).toString();
-            if (choice.value(u"code"_s) == c.choose) {
+        kwitomat::EncodingChoice chosen;
+        for (const kwitomat::EncodingChoice& choice : controller.encodingChoices()) {
+            codes << choice.code;
+            if (choice.code == c.choose) {
                 chosen = choice;
             }
-            if (choice.value(u"code"_s) == u"utf-8"_s) {
-                EXPECT_EQ(choice.value(u"readable"_s).toBool(), c.utf8Readable);
+            if (choice.code == u"utf-8"_s) {
+                EXPECT_EQ(choice.readable, c.utf8Readable);
             }
         }
         EXPECT_EQ(codes, (QStringList{u"utf-8"_s, u"windows-1250"_s, u"iso-8859-2"_s}));
-        EXPECT_TRUE(chosen.value(u"preview"_s).toString().contains(c.first.odbiorca))
-            << chosen.value(u"preview"_s).toString().toStdString();
+        EXPECT_TRUE(chosen.preview.contains(c.first.odbiorca)) << chosen.preview.toStdString();
         EXPECT_EQ(readBytes(bookPath()), bookBefore);
 
         controller.chooseEncoding(c.choose);
         EXPECT_FALSE(controller.encodingQuestion());
-        EXPECT_EQ(controller.chosenEncoding(), chosen.value(u"name"_s).toString());
+        EXPECT_EQ(controller.chosenEncoding(), chosen.name);
         ASSERT_FALSE(controller.plan().added.isEmpty());
         EXPECT_EQ(controller.plan().added.first(), c.first);
         controller.cancelImport();

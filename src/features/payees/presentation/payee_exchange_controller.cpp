@@ -59,38 +59,37 @@ QUrl PayeeExchangeController::suggestedExportFile() const {
     return dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir + u"/baza_adresowa.csv"_s);
 }
 
-QVariantList PayeeExchangeController::addedRows() const {
-    QVariantList rows;
+QList<ImportAddedRow> PayeeExchangeController::addedRows() const {
+    QList<ImportAddedRow> rows;
     for (const PayeeModel& payee : m_plan.added) {
-        rows.append(QVariantMap{{u"alias"_s, payee.alias}, {u"details"_s, describe(payee)}});
+        rows.append({.alias = payee.alias, .details = describe(payee)});
     }
     return rows;
 }
 
-QVariantList PayeeExchangeController::replacedRows() const {
-    QVariantList rows;
+QList<ImportReplacedRow> PayeeExchangeController::replacedRows() const {
+    QList<ImportReplacedRow> rows;
     for (const PayeeImportPlan::Replacement& r : m_plan.replaced) {
-        rows.append(QVariantMap{{u"alias"_s, r.after.alias},
-                                {u"before"_s, describe(r.before)},
-                                {u"after"_s, describe(r.after)}});
+        rows.append(
+            {.alias = r.after.alias, .before = describe(r.before), .after = describe(r.after)});
     }
     return rows;
 }
 
-QVariantList PayeeExchangeController::encodingChoices() const {
-    QVariantList choices;
+QList<EncodingChoice> PayeeExchangeController::encodingChoices() const {
+    QList<EncodingChoice> choices;
     if (!encodingQuestion()) {
         return choices;
     }
     constexpr int kPreviewLines = 3;
     for (const text_encoding::Encoding encoding : text_encoding::all()) {
         const std::optional<QString> preview = previewLines(m_bytes, encoding, kPreviewLines);
-        choices.append(QVariantMap{
-            {u"code"_s, text_encoding::optionName(encoding)},
-            {u"name"_s, text_encoding::displayName(encoding)},
-            {u"preview"_s, preview.value_or(u"(to nie jest tekst w tym kodowaniu)"_s)},
-            {u"readable"_s, preview.has_value()},
-            {u"likely"_s, encoding == *m_plan.unsureLikely},
+        choices.append({
+            .code = text_encoding::optionName(encoding),
+            .name = text_encoding::displayName(encoding),
+            .preview = preview.value_or(u"(to nie jest tekst w tym kodowaniu)"_s),
+            .readable = preview.has_value(),
+            .likely = encoding == *m_plan.unsureLikely,
         });
     }
     return choices;

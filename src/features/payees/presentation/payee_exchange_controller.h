@@ -4,21 +4,65 @@
 #include "features/payees/domain/payee_notifier.h"
 #include "features/payees/presentation/payee_import.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQmlIntegration>
 #include <functional>
 
 namespace kwitomat {
 
+// A payee an import would add.
+class ImportAddedRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString alias MEMBER alias CONSTANT)
+    Q_PROPERTY(QString details MEMBER details CONSTANT)
+
+public:
+    QString alias;
+    QString details; // the stored texts in one line
+};
+
+// A payee whose texts an import would replace: as they are and as the file has them.
+class ImportReplacedRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString alias MEMBER alias CONSTANT)
+    Q_PROPERTY(QString before MEMBER before CONSTANT)
+    Q_PROPERTY(QString after MEMBER after CONSTANT)
+
+public:
+    QString alias;
+    QString before;
+    QString after;
+};
+
+// One encoding the user may choose for a spreadsheet that is not UTF-8.
+class EncodingChoice {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString code MEMBER code CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString preview MEMBER preview CONSTANT)
+    Q_PROPERTY(bool readable MEMBER readable CONSTANT)
+    Q_PROPERTY(bool likely MEMBER likely CONSTANT)
+
+public:
+    QString code;          // as chooseEncoding takes it
+    QString name;          // as the user reads it
+    QString preview;       // the first rows as they read in this encoding
+    bool readable = false; // false when the bytes are not valid in it
+    bool likely = false;   // the one the detector thinks most likely
+};
+
 // Behind the payee page's menu: exports the book to a spreadsheet file and imports payees from
 // such a file or from another book file. An import is first only planned; the page shows the
 // plan (who is added, whose data would be replaced, what is wrong) and the book changes only on
-// confirmImport(), in one write. Outcomes come back as notifications.
+// confirmImport(), in one write. Outcomes go to its notice board.
 class PayeeExchangeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,20 +78,19 @@ class PayeeExchangeController : public QObject {
     // The plan waiting for confirmation; planned is false when there is none.
     Q_PROPERTY(bool planned READ planned NOTIFY planChanged)
     Q_PROPERTY(QString sourceName READ sourceName NOTIFY planChanged)
-    // {alias, details} of every payee that would be added.
-    Q_PROPERTY(QVariantList addedRows READ addedRows NOTIFY planChanged)
-    // {alias, before, after}: the payee's texts now and from the file.
-    Q_PROPERTY(QVariantList replacedRows READ replacedRows NOTIFY planChanged)
+    // Every payee that would be added.
+    Q_PROPERTY(QList<kwitomat::ImportAddedRow> addedRows READ addedRows NOTIFY planChanged)
+    // Every payee whose texts would be replaced.
+    Q_PROPERTY(QList<kwitomat::ImportReplacedRow> replacedRows READ replacedRows NOTIFY planChanged)
     Q_PROPERTY(int unchangedCount READ unchangedCount NOTIFY planChanged)
     Q_PROPERTY(QStringList problems READ problems NOTIFY planChanged)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY planChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY planChanged)
     // The spreadsheet may be in a legacy encoding: the user chooses one (chooseEncoding) before
-    // anything is planned. Each choice is {code, name, preview, readable, likely}: the first
-    // rows as they read in that encoding (readable false when the bytes are not valid in it),
-    // the likely one marked.
+    // anything is planned, among encodingChoices.
     Q_PROPERTY(bool encodingQuestion READ encodingQuestion NOTIFY planChanged)
-    Q_PROPERTY(QVariantList encodingChoices READ encodingChoices NOTIFY planChanged)
+    Q_PROPERTY(
+        QList<kwitomat::EncodingChoice> encodingChoices READ encodingChoices NOTIFY planChanged)
     // The encoding the user chose for this file ("Windows-1250"); empty for plain UTF-8.
     Q_PROPERTY(QString chosenEncoding READ chosenEncoding NOTIFY planChanged)
 
@@ -66,15 +109,15 @@ public:
 
     bool planned() const { return m_planned; }
     const QString& sourceName() const { return m_sourceName; }
-    QVariantList addedRows() const;
-    QVariantList replacedRows() const;
+    QList<ImportAddedRow> addedRows() const;
+    QList<ImportReplacedRow> replacedRows() const;
     int unchangedCount() const { return m_plan.unchanged; }
     const QStringList& problems() const { return m_plan.problems; }
     bool canConfirm() const { return m_planned && m_plan.canApply(); }
     QString summary() const;
     const PayeeImportPlan& plan() const { return m_plan; }
     bool encodingQuestion() const { return m_planned && m_plan.unsureLikely.has_value(); }
-    QVariantList encodingChoices() const;
+    QList<EncodingChoice> encodingChoices() const;
     QString chosenEncoding() const;
 
     // Writes the whole book as a spreadsheet file (atomically). Returns whether it was written.
