@@ -235,6 +235,19 @@ struct EncodingChoiceList {
     QML_SEQUENTIAL_CONTAINER(kwitomat::EncodingChoice)
 };
 
+struct PrinterInfoValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PrinterInfo)
+    QML_ANONYMOUS
+};
+
+struct PrinterInfoList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::PrinterInfo>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::PrinterInfo)
+};
+
 struct ThemeModeOptionValue {
     Q_GADGET
     QML_FOREIGN(kwitomat::ThemeModeOption)

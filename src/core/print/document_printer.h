@@ -4,12 +4,19 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace kwitomat {
 
 // One print queue as the print service lists it.
 struct PrinterInfo {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+    Q_PROPERTY(bool isDefault MEMBER isDefault CONSTANT)
+
+public:
     QString name;        // the queue's name, what a job is sent to
     QString description; // what the user reads; the name when the queue has no description
     bool isDefault = false;

@@ -32,15 +32,6 @@ PrintOptions::PrintOptions(std::shared_ptr<DocumentPrinter> printer, SettingsNot
     });
 }
 
-QVariantList PrintOptions::printersForQml() const {
-    QVariantList list;
-    for (const PrinterInfo& p : m_printers) {
-        list.append(QVariantMap{
-            {u"name"_s, p.name}, {u"description"_s, p.description}, {u"isDefault"_s, p.isDefault}});
-    }
-    return list;
-}
-
 int PrintOptions::selectedIndex() const {
     for (qsizetype i = 0; i < m_printers.size(); ++i) {
         if (m_printers[i].name == m_selected) {

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
 
 namespace kwitomat {
@@ -19,8 +18,7 @@ class SettingsNotifier;
 // the pick and the text-only switch live in the settings, the copies only for the session.
 class PrintOptions : public QObject {
     Q_OBJECT
-    // One map per printer: name, description, isDefault.
-    Q_PROPERTY(QVariantList printers READ printersForQml NOTIFY printersChanged)
+    Q_PROPERTY(QList<kwitomat::PrinterInfo> printers READ printers NOTIFY printersChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedPrinter READ selectedPrinter NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY printersChanged)
@@ -39,7 +37,6 @@ public:
     void setNotices(NoticeBoard* notices) { m_notices.setBoard(notices); }
 
     [[nodiscard]] const QList<PrinterInfo>& printers() const { return m_printers; }
-    [[nodiscard]] QVariantList printersForQml() const;
     [[nodiscard]] int selectedIndex() const;
     [[nodiscard]] QString selectedPrinter() const;
     [[nodiscard]] bool isLoading() const { return m_loading; }
