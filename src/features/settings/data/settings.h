@@ -34,9 +34,7 @@ public:
     Settings() = default;
     // The stored form converts where it enters: a row set of the store, a job file's
     // "settings" object, a map of changes.
-    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
     Settings(QVariantMap stored) : m_values(std::move(stored)) {}
-    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
     Settings(std::initializer_list<std::pair<QString, QVariant>> stored) : m_values(stored) {}
 
     [[nodiscard]] QString nazwa() const { return text(settings::kNazwa); }
