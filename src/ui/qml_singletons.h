@@ -235,6 +235,19 @@ struct EncodingChoiceList {
     QML_SEQUENTIAL_CONTAINER(kwitomat::EncodingChoice)
 };
 
+struct PayeeModelValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PayeeModel)
+    QML_ANONYMOUS
+};
+
+struct PayeeModelList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::PayeeModel>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::PayeeModel)
+};
+
 struct PrinterInfoValue {
     Q_GADGET
     QML_FOREIGN(kwitomat::PrinterInfo)

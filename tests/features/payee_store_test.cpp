@@ -282,10 +282,11 @@ TEST_F(PayeeStore, TheHolderPublishesAfterEverySuccessfulChange) {
     notifier.remove(u"a"_s);
     EXPECT_EQ(published.count(), 3);
     ASSERT_EQ(notifier.state().size(), 1);
-    const QVariantList forQml = notifier.payeesForQml();
+    // What QML reads: the published book, each payee with its seven texts.
+    const auto forQml = notifier.property("payees").value<QList<kwitomat::PayeeModel>>();
     ASSERT_EQ(forQml.size(), 1);
-    EXPECT_EQ(forQml.first().toMap().value(u"alias"_s), u"B"_s);
-    EXPECT_EQ(forQml.first().toMap().size(), 7);
+    EXPECT_EQ(forQml.first().alias, u"B"_s);
+    EXPECT_EQ(kwitomat::PayeeModel::staticMetaObject.propertyCount(), 7);
 }
 
 QStringList aliasesOf(const Book& book) {

@@ -239,10 +239,10 @@ TEST_F(PayeeSheet, AnAliasOfAnotherPayeeAsksFirstAndReplacesInPlaceOnlyWhenConfi
     EXPECT_FALSE(sheet.save());
     ASSERT_TRUE(sheet.askingToReplace());
     EXPECT_EQ(sheet.replaceQuestion(), u"Odbiorca o aliasie GAZ już istnieje — zastąpić?"_s);
-    EXPECT_EQ(sheet.existingPayee().value(u"odbiorca"_s), u"Stary"_s);
-    EXPECT_EQ(sheet.existingPayee().value(u"konto"_s), kValid);
-    EXPECT_EQ(sheet.replacingPayee().value(u"alias"_s), u"GAZ"_s);
-    EXPECT_EQ(sheet.replacingPayee().value(u"odbiorca"_s), u"Nowy"_s);
+    EXPECT_EQ(sheet.existingPayee().odbiorca, u"Stary"_s);
+    EXPECT_EQ(sheet.existingPayee().konto, kValid);
+    EXPECT_EQ(sheet.replacingPayee().alias, u"GAZ"_s);
+    EXPECT_EQ(sheet.replacingPayee().odbiorca, u"Nowy"_s);
     EXPECT_EQ(readBytes(bookPath()), before) << "nothing written while asking";
     EXPECT_EQ(closed.count(), 0);
     EXPECT_GE(asked.count(), 1);
@@ -295,7 +295,7 @@ TEST_F(PayeeSheet, EditingSavesUnderItsOwnAliasWithoutAskingAndAsksBeforeTakingA
     edit.setAlias(u"gaz"_s);
     EXPECT_FALSE(edit.save());
     EXPECT_TRUE(edit.askingToReplace());
-    EXPECT_EQ(edit.existingPayee().value(u"odbiorca"_s), u"Gazownia"_s);
+    EXPECT_EQ(edit.existingPayee().odbiorca, u"Gazownia"_s);
     EXPECT_EQ(notifier.state().at(0).odbiorca, u"Gazownia"_s);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,16 @@ namespace kwitomat {
 
 // One payee of the address book, identified by its alias in upper case.
 struct PayeeModel {
+    Q_GADGET
+    Q_PROPERTY(QString alias MEMBER alias CONSTANT)
+    Q_PROPERTY(QString odbiorca MEMBER odbiorca CONSTANT)
+    Q_PROPERTY(QString odbiorcaCd MEMBER odbiorcaCd CONSTANT)
+    Q_PROPERTY(QString konto MEMBER konto CONSTANT)
+    Q_PROPERTY(QString kwota MEMBER kwota CONSTANT)
+    Q_PROPERTY(QString tytul MEMBER tytul CONSTANT)
+    Q_PROPERTY(QString tytulCd MEMBER tytulCd CONSTANT)
+
+public:
     QString alias;
     QString odbiorca;
     QString odbiorcaCd;

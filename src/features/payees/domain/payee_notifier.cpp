@@ -16,15 +16,6 @@ namespace kwitomat {
 PayeeNotifier::PayeeNotifier(PayeeRepository& repo, QObject* parent)
     : QObject(parent), m_repo(repo) {}
 
-QVariantList PayeeNotifier::payeesForQml() const {
-    QVariantList list;
-    list.reserve(m_state.size());
-    for (const PayeeModel& payee : m_state) {
-        list.append(payee.toVariantMap());
-    }
-    return list;
-}
-
 void PayeeNotifier::publish(QList<PayeeModel> book) {
     m_state = std::move(book);
     emit stateChanged();

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <optional>
 
@@ -17,7 +16,7 @@ class PayeeRepository;
 // whole new book and emits stateChanged once; the book is empty until the first load.
 class PayeeNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList payees READ payeesForQml NOTIFY stateChanged)
+    Q_PROPERTY(QList<kwitomat::PayeeModel> payees READ state NOTIFY stateChanged)
     // A save that met another window's change of the same payee: {"mine": …, "theirs": …} (each
     // a payee map; "theirs" is empty when the other window deleted it), or empty.
     Q_PROPERTY(QVariantMap conflict READ conflictForQml NOTIFY conflictChanged)
@@ -26,7 +25,6 @@ public:
     explicit PayeeNotifier(PayeeRepository& repo, QObject* parent = nullptr);
 
     [[nodiscard]] const QList<PayeeModel>& state() const { return m_state; }
-    [[nodiscard]] QVariantList payeesForQml() const;
     [[nodiscard]] PayeeRepository& repository() const { return m_repo; }
     // Why the last load failed; empty after a successful one.
     [[nodiscard]] const QString& loadError() const { return m_loadError; }

@@ -104,12 +104,12 @@ QString PayeeFormController::replaceQuestion() const {
     return u"Odbiorca o aliasie %1 już istnieje — zastąpić?"_s.arg(m_pending->first.alias);
 }
 
-QVariantMap PayeeFormController::existingPayee() const {
-    return m_pending ? m_pending->first.toVariantMap() : QVariantMap();
+PayeeModel PayeeFormController::existingPayee() const {
+    return m_pending ? m_pending->first : PayeeModel();
 }
 
-QVariantMap PayeeFormController::replacingPayee() const {
-    return m_pending ? m_pending->second.toVariantMap() : QVariantMap();
+PayeeModel PayeeFormController::replacingPayee() const {
+    return m_pending ? m_pending->second : PayeeModel();
 }
 
 std::optional<PayeeModel> PayeeFormController::otherPayeeUnder(const PayeeModel& payee) const {

@@ -54,8 +54,8 @@ class PayeeFormController : public QObject {
     // it does, the question and both payees (maps of their seven texts, as stored) are set.
     Q_PROPERTY(bool askingToReplace READ askingToReplace NOTIFY replaceChanged)
     Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replaceChanged)
-    Q_PROPERTY(QVariantMap existingPayee READ existingPayee NOTIFY replaceChanged)
-    Q_PROPERTY(QVariantMap replacingPayee READ replacingPayee NOTIFY replaceChanged)
+    Q_PROPERTY(kwitomat::PayeeModel existingPayee READ existingPayee NOTIFY replaceChanged)
+    Q_PROPERTY(kwitomat::PayeeModel replacingPayee READ replacingPayee NOTIFY replaceChanged)
 
 public:
     explicit PayeeFormController(QObject* parent = nullptr);
@@ -104,8 +104,8 @@ public:
 
     bool askingToReplace() const { return m_pending.has_value(); }
     QString replaceQuestion() const;
-    QVariantMap existingPayee() const;
-    QVariantMap replacingPayee() const;
+    PayeeModel existingPayee() const;
+    PayeeModel replacingPayee() const;
 
     // Runs the checks; when they pass, stores the record and asks for the sheet to close.
     // Returns whether the payee was stored. A failed write keeps the sheet open with its texts.
