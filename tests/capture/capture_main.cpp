@@ -2,6 +2,7 @@
 // for scripts/screenshots. Built with the tests, never installed.
 #include "capture/capture.h"
 #include "core/utils/error.h"
+#include "support/temporary_home.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
 #include "ui/qml_modules.h"
@@ -39,11 +40,7 @@ int main(int argc, char* argv[]) {
 
     // Everything the window stores goes into the given home, never into the user's.
     const QString dir = QDir(parser.value(home)).absolutePath();
-    QDir().mkpath(dir + u"/Documents"_s);
-    qputenv("HOME", dir.toUtf8());
-    qputenv("XDG_DATA_HOME", (dir + u"/.local/share"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (dir + u"/.config"_s).toUtf8());
-    qputenv("XDG_CACHE_HOME", (dir + u"/.cache"_s).toUtf8());
+    kwitomat::testing::useAsHome(dir);
 
     const kwitomat::capture::Request request{
         .seedFile = parser.value(seed),

@@ -3,6 +3,7 @@
 #include "features/settings/data/sqlite_database.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/document_hand_off.h"
+#include "support/temporary_home.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
 #include "ui/qml_modules.h"
@@ -270,11 +271,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         m_home = std::make_unique<QTemporaryDir>();
         const QString home = m_home->path();
-        QDir(home).mkpath(u"Documents"_s);
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_DATA_HOME", (home + u"/.local/share"_s).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + u"/.config"_s).toUtf8());
-        qputenv("XDG_CACHE_HOME", (home + u"/.cache"_s).toUtf8());
+        kwitomat::testing::useAsHome(home);
         QStandardPaths::setTestModeEnabled(true);
         // Printing reaches a private server only (tests/print/with_cups sets CUPS_SERVER to
         // one), never the machine's own: elsewhere it meets a socket that is not there.

@@ -3,6 +3,7 @@
 #include "features/settings/data/history_entry.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "support/temporary_home.h"
 #include "ui/app_container.h"
 #include "ui/main_window.h"
 #include "ui/qml_modules.h"
@@ -408,11 +409,7 @@ int main(int argc, char* argv[]) {
 
     auto app = std::make_unique<App>();
     const QString home = app->home.path();
-    QDir(home).mkpath(u"Documents"_s);
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", (home + u"/.local/share"_s).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + u"/.config"_s).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home + u"/.cache"_s).toUtf8());
+    kwitomat::testing::useAsHome(home);
     qputenv("CUPS_SERVER", (home + u"/no-cups.sock"_s).toUtf8());
     prepareApplication();
     app->container = std::make_unique<AppContainer>(AppContainer::Options{
