@@ -5,8 +5,7 @@
 #include "features/transfer/domain/print_fit.h"
 #include "features/transfer/domain/print_values.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,16 +25,37 @@ QString odcinekLabel(Odcinek odcinek) {
     return u"Oba odcinki"_s;
 }
 
+// The card's label of a field it shows, empty for the others; the print notes find their row
+// by it.
+QString cardLabel(FormField field) {
+    switch (field) {
+    case FormField::Odbiorca:
+        return u"Odbiorca"_s;
+    case FormField::Konto:
+        return u"Konto"_s;
+    case FormField::Waluta:
+        return u"Waluta"_s;
+    case FormField::Kwota:
+        return u"Kwota"_s;
+    case FormField::Slownie:
+        return u"Słownie"_s;
+    case FormField::Tytul1:
+        return u"Tytułem"_s;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QList<PreviewRow> previewRows(const TransferFormState& form) {
     QList<PreviewRow> rows{
-        {u"Odbiorca"_s, form.odbiorca()},
-        {u"Konto"_s, form.konto()},
-        {u"Waluta"_s, form.waluta()},
-        {u"Kwota"_s, form.amount().printed() + u' ' + form.waluta()},
-        {u"Słownie"_s, form.amount().words()},
-        {u"Tytułem"_s, form.tytul1()},
+        {cardLabel(FormField::Odbiorca), form.odbiorca()},
+        {cardLabel(FormField::Konto), form.konto()},
+        {cardLabel(FormField::Waluta), form.waluta()},
+        {cardLabel(FormField::Kwota), form.amount().printed() + u' ' + form.waluta()},
+        {cardLabel(FormField::Slownie), form.amount().words()},
+        {cardLabel(FormField::Tytul1), form.tytul1()},
         {u"Odcinek"_s, odcinekLabel(form.odcinek())},
     };
     for (PreviewRow& row : rows) {
@@ -47,24 +67,16 @@ QList<PreviewRow> previewRows(const TransferFormState& form) {
 }
 
 PreviewPrintNotes previewPrintNotes(const TransferFormState& form, const Settings& settings) {
-    // The card's rows and the printed rows they show.
-    static const std::pair<FormField, QString> shown[] = {
-        {FormField::Odbiorca, u"Odbiorca"_s}, {FormField::Konto, u"Konto"_s},
-        {FormField::Waluta, u"Waluta"_s},     {FormField::Kwota, u"Kwota"_s},
-        {FormField::Slownie, u"Słownie"_s},   {FormField::Tytul1, u"Tytułem"_s},
-    };
     PreviewPrintNotes notes;
     const PrintJob job = buildPrintJob(form, settings);
     for (const RowLength& length : rowLengths(job)) {
         if (length.fit == LengthFit::Fits) {
             continue;
         }
-        const auto* row = std::find_if(std::begin(shown), std::end(shown),
-                                       [&](const auto& r) { return r.first == length.field; });
-        if (row != std::end(shown)) {
-            notes.byLabel.insert(row->second, length.note);
+        if (const QString label = cardLabel(length.field); !label.isEmpty()) {
+            notes.byLabel.insert(label, length.note);
             if (length.fit == LengthFit::TooLong) {
-                notes.tooLong.append(row->second);
+                notes.tooLong.append(label);
             }
         } else {
             notes.others.append(length.label + u": "_s + length.note);
