@@ -72,7 +72,8 @@ protected:
         importer.setForm(&form);
         importer.setPayeeNotifier(&payees);
         importer.setBillReader(&reader);
-        QObject::connect(&importer, &InvoiceImportController::notificationRequested,
+        importer.setNotices(&board);
+        QObject::connect(&board, &kwitomat::NoticeBoard::posted,
                          [this](const QString& text, int, bool isError) {
                              notes.append({text, isError});
                          });
@@ -115,6 +116,7 @@ protected:
     TransferNotifier transfer;
     TransferFormController form{&transfer, &settings, &payees, &history};
     BillReader reader{QStringLiteral(KWITOMAT_SCANNER)};
+    kwitomat::NoticeBoard board;
     InvoiceImportController importer;
     QList<Notification> notes;
 };

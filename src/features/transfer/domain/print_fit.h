@@ -8,8 +8,8 @@
 // blocks printing; the form's checks refuse what cannot fit.
 
 #include "core/pdf/print_job.h"
-#include "features/transfer/domain/form_field.h"
 #include "features/settings/data/settings.h"
+#include "features/transfer/domain/form_field.h"
 #include "features/transfer/domain/transfer_form_state.h"
 
 #include <QList>

@@ -45,8 +45,7 @@ Page {
         form: controller
         payeeNotifier: PayeeState
         billReader: BillReader
-        onNotificationRequested: (text, durationMs, isError) =>
-            Notifications.showClearOf(page._pressed, text, durationMs, isError)
+        notices: Notifications
     }
     InvoiceImportDialog {
         importer: importer

@@ -195,7 +195,7 @@ void InvoiceImportController::setFound(std::optional<FoundTransfer> found, const
 }
 
 void InvoiceImportController::refuse(const QString& why) {
-    emit notificationRequested(why, kErrorDurationMs, true);
+    m_notices.postError(why);
 }
 
 void InvoiceImportController::openFile(const QUrl& file) {
@@ -297,7 +297,7 @@ bool InvoiceImportController::confirm() {
     m_form->editNip(f.nip);
     setFound(std::nullopt);
     emit filled();
-    emit notificationRequested(u"Formularz wypełniony danymi z faktury"_s, kDoneDurationMs, false);
+    m_notices.post(u"Formularz wypełniony danymi z faktury"_s, NoticeBoard::kConfirmationMs);
     return true;
 }
 
@@ -344,9 +344,8 @@ void InvoiceImportController::savePayee() {
             updated.nip = bill.nip;
         }
         if (updated == *sameAccount) {
-            emit notificationRequested(
-                u"Odbiorca \"%1\" jest już w bazie z tymi danymi"_s.arg(updated.alias),
-                kDoneDurationMs, false);
+            m_notices.post(u"Odbiorca \"%1\" jest już w bazie z tymi danymi"_s.arg(updated.alias),
+                           NoticeBoard::kConfirmationMs);
             return;
         }
         setPendingPayee(std::pair{*sameAccount, updated});
@@ -364,11 +363,10 @@ bool InvoiceImportController::writePayee(const PayeeModel& payee) {
     try {
         m_payees->save(payee);
     } catch (const std::exception& e) {
-        emit notificationRequested(u"Błąd zapisu: "_s + errorText(e), kErrorDurationMs, true);
+        m_notices.postFailure(u"Błąd zapisu: "_s, e);
         return false;
     }
-    emit notificationRequested(u"Odbiorca \"%1\" zapisany"_s.arg(payee.alias), kDoneDurationMs,
-                               false);
+    m_notices.post(u"Odbiorca \"%1\" zapisany"_s.arg(payee.alias), NoticeBoard::kConfirmationMs);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/invoice/found_transfer.h"
+#include "core/utils/notice_board.h"
 #include "features/payees/data/payee_model.h"
 #include "features/payees/domain/payee_notifier.h"
 #include "features/transfer/domain/bill_reader.h"
@@ -33,6 +34,7 @@ class InvoiceImportController : public QObject {
     QML_ELEMENT
     // The form page's controller, whose edits fill the fields; the payee book; the reader.
     Q_PROPERTY(kwitomat::TransferFormController* form READ form WRITE setForm NOTIFY formChanged)
+    Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
                    NOTIFY formChanged)
     Q_PROPERTY(
@@ -66,10 +68,14 @@ class InvoiceImportController : public QObject {
     Q_PROPERTY(QVariantMap payeeAfter READ payeeAfter NOTIFY payeeUpdateChanged)
 
 public:
-    static constexpr int kErrorDurationMs = 4000;
-    static constexpr int kDoneDurationMs = 3000;
-
     explicit InvoiceImportController(QObject* parent = nullptr);
+
+    [[nodiscard]] NoticeBoard* notices() const { return m_notices.board(); }
+    void setNotices(NoticeBoard* notices) {
+        if (m_notices.setBoard(notices)) {
+            emit noticesChanged();
+        }
+    }
 
     [[nodiscard]] TransferFormController* form() const { return m_form; }
     void setForm(TransferFormController* form);
@@ -130,9 +136,10 @@ signals:
     void payeeUpdateChanged();
     // The form was filled from the bill.
     void filled();
-    void notificationRequested(const QString& text, int durationMs, bool isError);
+    void noticesChanged();
 
 private:
+    NoticeTarget m_notices;
     void onReading(const BillReading& reading, const QString& name);
     void refuse(const QString& why);
     void setFound(std::optional<FoundTransfer> found, const QString& name = {});
