@@ -327,6 +327,31 @@ TEST_F(InvoiceImport, TheClipboardGivesAPictureAFileOrACodesText) {
     EXPECT_FALSE(importer.hasFound());
 }
 
+// The reader outlives every form page: a page closed while its bill is being read (an XML file
+// is answered on the next turn of the event loop, a picture when the scanner is done) must not
+// be answered afterwards.
+TEST_F(InvoiceImport, APageClosedWhileItsBillIsReadIsNotAnsweredLater) {
+    const QString picture = dir.filePath(u"kod.png"_s);
+    ASSERT_TRUE(codePicture("|PL|61109010140000071219812874|012345|Jan|Czynsz|||").save(picture));
+    for (const QString& bill : {fixture("fa3_eur.xml"), fixture("fa3_normal.xml"), picture}) {
+        SCOPED_TRACE(bill.toStdString());
+        auto page = std::make_unique<InvoiceImportController>();
+        page->setForm(&form);
+        page->setBillReader(&reader);
+        page->openFile(QUrl::fromLocalFile(bill));
+        page.reset();
+        // Whatever the reader had queued for the page runs before this.
+        bool drained = false;
+        QMetaObject::invokeMethod(
+            &reader, [&drained] { drained = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drained && !reader.busy(); }, 20000));
+        QCoreApplication::processEvents();
+    }
+    // The reader goes on serving the pages still open.
+    open(fixture("fa3_normal.xml"));
+    EXPECT_TRUE(importer.hasFound());
+}
+
 // A scan still running when the user reads another bill, or gives up, never answers later.
 TEST_F(InvoiceImport, ANewReadingOrACancelEndsTheScanBefore) {
     QByteArray picture;

@@ -270,7 +270,13 @@ void InvoiceImportController::readBytes(const QByteArray& bytes, const QString& 
         refuse(u"Nie można teraz wczytać faktury"_s);
         return;
     }
-    m_reader->read(bytes, [this, name](const BillReading& reading) { onReading(reading, name); });
+    // The reader is the application's and outlives this page: an answer that comes after the
+    // page has closed has nobody to go to.
+    m_reader->read(bytes, [self = QPointer(this), name](const BillReading& reading) {
+        if (self) {
+            self->onReading(reading, name);
+        }
+    });
 }
 
 void InvoiceImportController::onReading(const BillReading& reading, const QString& name) {
