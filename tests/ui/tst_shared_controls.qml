@@ -62,6 +62,16 @@ Item {
         }
     }
 
+    Component {
+        id: switchRow
+        Row {
+            property alias control: appSwitch
+            property alias label: label
+            AppSwitch { id: appSwitch }
+            Text { id: label; text: "Faktura jest oznaczona jako zapłacona" }
+        }
+    }
+
     UiTestCase {
         name: "SharedControls"
         root: top
@@ -251,6 +261,22 @@ Item {
             compare(spy.count, 1);
             compare(spy.signalArguments[0][0], "z ekranux");
             compare(field.input.Accessible.name, "Nazwa");
+        }
+
+        // Laid out beside a label, as in the invoice dialog, the switch is drawn inside its own
+        // box: the label does not run over the track, and the whole track takes a click.
+        function test_switchIsDrawnWithinItsOwnBox() {
+            const row = create(switchRow);
+            const s = row.control;
+            const track = findChild(s, "switchTrack");
+            verify(track.x >= 0, "the track starts at " + track.x);
+            verify(track.x + track.width <= s.width,
+                   "the track ends at " + (track.x + track.width) + " of " + s.width);
+            verify(row.label.x >= s.x + track.x + track.width, "the label starts on the track");
+            mouseClick(track, 3, track.height / 2);
+            verify(s.checked, "the track's left end toggles the switch");
+            mouseClick(track, track.width - 3, track.height / 2);
+            verify(!s.checked, "and so does its right end");
         }
 
         function test_railShowsTheSelectionItIsGiven() {

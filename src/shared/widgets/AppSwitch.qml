@@ -10,6 +10,10 @@ import Kwitomat.Controls
 Switch {
     id: control
 
+    // Material sizes a switch by its text; without one it would be its paddings alone, the
+    // track hanging out on both sides over its neighbours and beyond the reach of a click.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: control.toggle()
     Keys.onEnterPressed: control.toggle()
