@@ -332,6 +332,19 @@ TEST_F(FormFixture, QuickSaveWithoutNameSavesNothing) {
     EXPECT_EQ(notifications[0].durationMs, 2000);
 }
 
+// The book keeps a tax number only as its ten checked digits: a wrong one typed in the form is
+// said, not dropped from a payee reported as saved.
+TEST_F(FormFixture, QuickSaveWithAWrongNipSavesNothingAndSaysWhy) {
+    controller->editOdbiorca(u"Jan Kowalski"_s);
+    controller->editNip(u"5260250275"_s);
+    controller->quickSavePayee();
+    EXPECT_TRUE(payees->state().isEmpty());
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].text,
+              u"Niepoprawny NIP odbiorcy (10 cyfr z poprawną cyfrą kontrolną)"_s);
+    EXPECT_TRUE(notifications[0].isError);
+}
+
 TEST_F(FormFixture, QuickSaveFailureIsReportedAsAnError) {
     start(dir.filePath(u"settings.sqlite"_s), u""_s); // no Documents folder
     controller->editOdbiorca(u"Jan"_s);

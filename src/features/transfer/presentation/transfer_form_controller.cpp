@@ -404,6 +404,13 @@ void TransferFormController::quickSavePayee() {
         m_notices.post(u"Wpisz nazwę odbiorcy przed zapisem"_s, NoticeBoard::kHintMs);
         return;
     }
+    // The book keeps only a checked tax number; a wrong one must not vanish from a payee
+    // reported as saved.
+    const QString nip = normalizeNip(state.nip());
+    if (nip.isEmpty() && !state.nip().trimmed().isEmpty()) {
+        emit notificationRequested(kNipMessage, kErrorDurationMs, true);
+        return;
+    }
     const PayeeModel payee{.alias = aliasForName(name),
                            .odbiorca = name,
                            .odbiorcaCd = state.odbiorcaCd().trimmed(),
@@ -411,7 +418,7 @@ void TransferFormController::quickSavePayee() {
                            .kwota = state.kwota().trimmed(),
                            .tytul = state.tytul1().trimmed(),
                            .tytulCd = state.tytul2().trimmed(),
-                           .nip = normalizeNip(state.nip())};
+                           .nip = nip};
     try {
         m_payees->save(payee);
     } catch (const std::exception& e) {
