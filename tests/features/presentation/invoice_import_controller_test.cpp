@@ -352,6 +352,31 @@ TEST_F(InvoiceImport, APageClosedWhileItsBillIsReadIsNotAnsweredLater) {
     EXPECT_TRUE(importer.hasFound());
 }
 
+// An e-invoice is answered on the next turn of the event loop; a second bill read before then
+// gets its own answer, and the first none (the window has two form pages, and one reader).
+TEST_F(InvoiceImport, EachReadingGetsItsOwnAnswer) {
+    const auto bytes = [](const char* name) {
+        QFile file(fixture(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QStringList first;
+    QStringList second;
+    reader.read(bytes("fa3_eur.xml"), [&first](const BillReading& r) {
+        first.append(r.transfer ? r.transfer->numer : r.refusal);
+    });
+    reader.read(bytes("fa3_normal.xml"), [&second](const BillReading& r) {
+        second.append(r.transfer ? r.transfer->numer : r.refusal);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isEmpty() || !second.isEmpty(); }, 20000));
+    // Whatever else was queued runs before this.
+    bool drained = false;
+    QMetaObject::invokeMethod(
+        &reader, [&drained] { drained = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 20000));
+    EXPECT_EQ(first, QStringList{}) << "the reading that was replaced is never answered";
+    EXPECT_EQ(second, QStringList{u"FV/2026/05/0001"_s});
+}
+
 // A scan still running when the user reads another bill, or gives up, never answers later.
 TEST_F(InvoiceImport, ANewReadingOrACancelEndsTheScanBefore) {
     QByteArray picture;

@@ -27,6 +27,7 @@ BillReader::~BillReader() {
 
 void BillReader::cancel() {
     m_done = nullptr;
+    ++m_reading;
     m_timeout.stop();
     if (m_process) {
         QProcess* process = m_process.release();
@@ -55,9 +56,17 @@ void BillReader::answer(const BillReading& reading) {
 void BillReader::read(const QByteArray& bytes, Done done) {
     cancel();
     m_done = std::move(done);
-    const auto later = [this](BillReading reading) {
+    // Answered on the next turn of the event loop, and only if no other reading (or a cancel)
+    // came in between: that one's `done` is not this one's.
+    const auto later = [this, current = m_reading](BillReading reading) {
         QMetaObject::invokeMethod(
-            this, [this, reading = std::move(reading)] { answer(reading); }, Qt::QueuedConnection);
+            this,
+            [this, current, reading = std::move(reading)] {
+                if (current == m_reading) {
+                    answer(reading);
+                }
+            },
+            Qt::QueuedConnection);
     };
     if (bytes.trimmed().isEmpty()) {
         later(BillReading::refused(u"Plik jest pusty"_s));

@@ -56,6 +56,8 @@ private:
     std::unique_ptr<QProcess> m_process;
     QTimer m_timeout;
     Done m_done;
+    // Counts the readings begun and ended, so that a queued answer knows whether it is still due.
+    quint64 m_reading = 0;
 };
 
 } // namespace kwitomat
