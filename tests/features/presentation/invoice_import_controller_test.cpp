@@ -20,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;
@@ -375,6 +378,48 @@ TEST_F(InvoiceImport, EachReadingGetsItsOwnAnswer) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return drained; }, 20000));
     EXPECT_EQ(first, QStringList{}) << "the reading that was replaced is never answered";
     EXPECT_EQ(second, QStringList{u"FV/2026/05/0001"_s});
+}
+
+// QProcess says at once, inside start(), that it cannot start when it gets no pipe (the process
+// is out of file descriptors): that too is one message, given after read() has returned.
+TEST_F(InvoiceImport, AScannerThatCannotStartAtAllIsOneMessage) {
+    QByteArray picture;
+    {
+        QBuffer buffer(&picture);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(codePicture("|PL|61109010140000071219812874|012345|Jan|Czynsz|||")
+                        .save(&buffer, "PNG"));
+    }
+    QStringList answers;
+    bool returned = false;
+    {
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        // The lowest free descriptor becomes the limit: no new one can be opened.
+        const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(lowest, 0);
+        ::close(lowest);
+        rlimit none = before;
+        none.rlim_cur = rlim_t(lowest);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+        reader.read(picture, [&](const BillReading& r) {
+            answers.append(returned ? r.refusal : u"answered inside read()"_s);
+        });
+        returned = true;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 20000));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.first().startsWith(u"Nie można uruchomić programu "_s))
+        << answers.first().toStdString();
+    EXPECT_FALSE(reader.busy());
+    // The reader still works afterwards.
+    answers.clear();
+    reader.read(picture, [&](const BillReading& r) {
+        answers.append(r.transfer ? r.transfer->source : r.refusal);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 20000));
+    EXPECT_EQ(answers, QStringList{u"kod QR płatności"_s});
 }
 
 // A scan still running when the user reads another bill, or gives up, never answers later.

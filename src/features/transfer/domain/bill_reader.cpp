@@ -95,15 +95,20 @@ void BillReader::read(const QByteArray& bytes, Done done) {
     m_process->setProgram(m_scanner);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     connect(m_process.get(), &QProcess::finished, this, &BillReader::finishScan);
-    connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) {
-            answer(BillReading::refused(
-                u"Nie można uruchomić programu %1: %2"_s.arg(m_scanner, m_process->errorString())));
-        }
-    });
+    // Without a pipe or a fork, start() itself says so, before it returns: the answer waits
+    // for the next turn like the others.
+    connect(m_process.get(), &QProcess::errorOccurred, this,
+            [this, later](QProcess::ProcessError e) {
+                if (e == QProcess::FailedToStart) {
+                    later(BillReading::refused(u"Nie można uruchomić programu %1: %2"_s.arg(
+                        m_scanner, m_process->errorString())));
+                }
+            });
     m_process->start(QIODevice::ReadWrite);
-    m_process->write(bytes);
-    m_process->closeWriteChannel();
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->write(bytes);
+        m_process->closeWriteChannel();
+    }
     m_timeout.start();
     emit busyChanged();
 }
