@@ -408,7 +408,7 @@ void TransferFormController::quickSavePayee() {
     // reported as saved.
     const QString nip = normalizeNip(state.nip());
     if (nip.isEmpty() && !state.nip().trimmed().isEmpty()) {
-        emit notificationRequested(kNipMessage, kErrorDurationMs, true);
+        m_notices.postError(kNipMessage);
         return;
     }
     const PayeeModel payee{.alias = aliasForName(name),
