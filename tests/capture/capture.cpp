@@ -8,6 +8,7 @@
 #include "ui/router/router.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -134,6 +137,11 @@ void start(QQmlApplicationEngine& engine, const Request& request) {
         }
         QObject::disconnect(*connection);
         *connection = {};
+        // The virtual display starts its pointer at the screen's centre, where it would hover a
+        // control and leave its tooltip over the picture.
+        if (QScreen* screen = window->screen()) {
+            QCursor::setPos(screen, screen->geometry().bottomRight());
+        }
         callOnScreen(window, request);
         openOnScreen(window, request);
         QTimer::singleShot(800, window, [window, request] { writePng(window, request.output); });
