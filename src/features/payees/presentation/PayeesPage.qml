@@ -91,9 +91,20 @@ AppPage {
             parent: page.Overlay.overlay
             onClosed: {
                 page._overlayOpen = false;
-                listView.forceActiveFocus();
+                // A save that met another window's change has the question open above the page
+                // by now: the keys stay with it until it is answered.
+                if (PayeeState.conflict.mine === undefined) // qmllint disable
+                    listView.forceActiveFocus();
                 destroy();
             }
+        }
+    }
+
+    Connections {
+        target: PayeeState
+        function onConflictChanged() {
+            if (PayeeState.conflict.mine === undefined && page.StackView.status === StackView.Active) // qmllint disable
+                listView.forceActiveFocus();
         }
     }
 
