@@ -248,6 +248,12 @@ struct PayeeModelList {
     QML_SEQUENTIAL_CONTAINER(kwitomat::PayeeModel)
 };
 
+struct PayeeConflictQuestionValue {
+    Q_GADGET
+    QML_FOREIGN(kwitomat::PayeeConflictQuestion)
+    QML_ANONYMOUS
+};
+
 struct PrinterInfoValue {
     Q_GADGET
     QML_FOREIGN(kwitomat::PrinterInfo)

@@ -13,6 +13,7 @@
 using namespace Qt::Literals::StringLiterals;
 using kwitomat::Error;
 using kwitomat::PayeeConflict;
+using kwitomat::PayeeConflictQuestion;
 using kwitomat::PayeeModel;
 using kwitomat::PayeeNotifier;
 using kwitomat::PayeeRepository;
@@ -359,13 +360,14 @@ TEST_F(PayeeStore, TheHolderAsksOnAConflictAndWritesWhatTheUserChose) {
         const QString theirs = keepMine ? u"5,00"_s : u"2,00"_s;
         other.save(czynsz(theirs));
         EXPECT_NO_THROW(notifier.save(czynsz(u"3,00"_s)));
-        const QVariantMap conflict = notifier.conflictForQml();
-        EXPECT_EQ(conflict.value(u"mine"_s).toMap().value(u"kwota"_s), u"3,00"_s);
-        EXPECT_EQ(conflict.value(u"theirs"_s).toMap().value(u"kwota"_s), theirs);
+        const PayeeConflictQuestion conflict = notifier.conflict();
+        EXPECT_TRUE(conflict.pending);
+        EXPECT_EQ(conflict.mine.kwota, u"3,00"_s);
+        EXPECT_EQ(conflict.theirs.kwota, theirs);
         EXPECT_EQ(notifier.state().front(), czynsz(theirs)) << "the other window's version";
 
         EXPECT_EQ(notifier.resolveConflict(keepMine), QString());
-        EXPECT_TRUE(notifier.conflictForQml().isEmpty());
+        EXPECT_FALSE(notifier.conflict().pending);
         const QString kept = keepMine ? u"3,00"_s : theirs;
         EXPECT_EQ(notifier.state().front(), czynsz(kept));
         EXPECT_EQ(PayeeRepository([this] { return documentsDir(); }).loadAll().front(),

@@ -83,12 +83,14 @@ void PayeeNotifier::save(const PayeeModel& payee) {
     publish(m_repo.loadAll());
 }
 
-QVariantMap PayeeNotifier::conflictForQml() const {
+PayeeConflictQuestion PayeeNotifier::conflict() const {
     if (!m_conflictMine) {
         return {};
     }
-    return {{u"mine"_s, m_conflictMine->toVariantMap()},
-            {u"theirs"_s, m_conflictTheirs ? m_conflictTheirs->toVariantMap() : QVariantMap()}};
+    return {.pending = true,
+            .deletedThere = !m_conflictTheirs,
+            .mine = *m_conflictMine,
+            .theirs = m_conflictTheirs.value_or(PayeeModel())};
 }
 
 QString PayeeNotifier::resolveConflict(bool keepMine) {

@@ -5,21 +5,37 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 namespace kwitomat {
 
 class PayeeRepository;
 
+// A save that met another window's change of the same payee, as the question shows it: this
+// window's version and the other's, which the other window may have deleted instead.
+struct PayeeConflictQuestion {
+    Q_GADGET
+    Q_PROPERTY(bool pending MEMBER pending CONSTANT)
+    Q_PROPERTY(bool deletedThere MEMBER deletedThere CONSTANT)
+    Q_PROPERTY(kwitomat::PayeeModel mine MEMBER mine CONSTANT)
+    Q_PROPERTY(kwitomat::PayeeModel theirs MEMBER theirs CONSTANT)
+
+public:
+    // False when there is nothing to decide; then the rest is empty.
+    bool pending = false;
+    bool deletedThere = false;
+    PayeeModel mine;
+    // Empty when the other window deleted the payee.
+    PayeeModel theirs;
+};
+
 // Holds the published payee book (payeeStateProvider), in book order. Every change publishes a
 // whole new book and emits stateChanged once; the book is empty until the first load.
 class PayeeNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<kwitomat::PayeeModel> payees READ state NOTIFY stateChanged)
-    // A save that met another window's change of the same payee: {"mine": …, "theirs": …} (each
-    // a payee map; "theirs" is empty when the other window deleted it), or empty.
-    Q_PROPERTY(QVariantMap conflict READ conflictForQml NOTIFY conflictChanged)
+    // The last save that met another window's change of the same payee, until it is decided.
+    Q_PROPERTY(kwitomat::PayeeConflictQuestion conflict READ conflict NOTIFY conflictChanged)
 
 public:
     explicit PayeeNotifier(PayeeRepository& repo, QObject* parent = nullptr);
@@ -44,7 +60,7 @@ public:
     void saveAll(const QList<PayeeModel>& payees);
     void remove(const QString& alias);
 
-    [[nodiscard]] QVariantMap conflictForQml() const;
+    [[nodiscard]] PayeeConflictQuestion conflict() const;
     // The user's answer to conflict(): keepMine writes this window's version over the other's;
     // otherwise the other's stays. Returns the error text of a failed write, or an empty text.
     Q_INVOKABLE QString resolveConflict(bool keepMine);

@@ -14,10 +14,10 @@ Dialog {
     objectName: "payeeConflictDialog"
 
     readonly property var conflict: PayeeState.conflict
-    readonly property var mine: conflict.mine || ({})
-    readonly property var theirs: conflict.theirs || ({})
-    readonly property bool pending: conflict.mine !== undefined
-    readonly property bool deletedThere: pending && theirs.alias === undefined
+    readonly property var mine: conflict.mine
+    readonly property var theirs: conflict.theirs
+    readonly property bool pending: conflict.pending
+    readonly property bool deletedThere: conflict.deletedThere
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -50,6 +50,8 @@ Dialog {
         id: version
         property string heading
         property var payee
+        // Shown instead of the payee when it is gone.
+        property bool gone: false
         property string missing
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -61,7 +63,7 @@ Dialog {
             text: version.heading
         }
         Repeater {
-            model: version.payee.alias === undefined
+            model: version.gone
                    ? [version.missing]
                    : [version.payee.odbiorca, version.payee.odbiorcaCd, version.payee.konto,
                       version.payee.kwota, version.payee.tytul, version.payee.tytulCd]
@@ -101,6 +103,7 @@ Dialog {
                 objectName: "conflictTheirs"
                 heading: "Wersja z innego okna"
                 payee: dialog.theirs
+                gone: dialog.deletedThere
                 missing: "(usunięty)"
             }
         }

@@ -71,7 +71,7 @@ AppPage {
     property bool _overlayOpen: false
     readonly property bool _anyOverlayOpen: _overlayOpen || bookMenu.overlayOpen
 
-    // Opens a fresh sheet for the payee (a map), or for a new payee when given null.
+    // Opens a fresh sheet for the payee (a tile's), or for a new payee when given null.
     function _showForm(payee) {
         // A desktop has no haptic device, so the feedback asked for here is nothing.
         const sheet = sheetComponent.createObject(page, { payee: payee }) as PayeeFormSheet;
@@ -93,7 +93,7 @@ AppPage {
                 page._overlayOpen = false;
                 // A save that met another window's change has the question open above the page
                 // by now: the keys stay with it until it is answered.
-                if (PayeeState.conflict.mine === undefined) // qmllint disable
+                if (!PayeeState.conflict.pending)
                     listView.forceActiveFocus();
                 destroy();
             }
@@ -103,7 +103,7 @@ AppPage {
     Connections {
         target: PayeeState
         function onConflictChanged() {
-            if (PayeeState.conflict.mine === undefined && page.StackView.status === StackView.Active) // qmllint disable
+            if (!PayeeState.conflict.pending && page.StackView.status === StackView.Active)
                 listView.forceActiveFocus();
         }
     }
