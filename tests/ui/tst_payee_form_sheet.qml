@@ -256,6 +256,33 @@ Item {
             compare(payee("GAZ DOM").odbiorca, "Nowy");
         }
 
+        // The tile hands the sheet the whole stored payee, the tax number too, which the tile
+        // itself never shows.
+        function test_editingStartsFromEverythingStored() {
+            const page = openPage();
+            let sheet = openAddSheet(page);
+            type(sheet, "aliasField", "WODA");
+            type(sheet, "odbiorcaField", "Wodociągi");
+            type(sheet, "kontoField", valid);
+            type(sheet, "nipField", "526-025-02-74");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+
+            tap(byName(byName(page, "payeeTile_WODA"), "editPayeeButton"));
+            sheet = currentSheet(page);
+            compare(sheet.controller.editing, true);
+            const shown = fieldNames.concat(["nipField"]).map(
+                name => byName(sheet.contentItem, name).input.text);
+            compare(shown, ["WODA", "Wodociągi", "", valid, "", "", "", "5260250274"]);
+            type(sheet, "tytulField", "Rachunek");
+            tap(byName(sheet.contentItem, "savePayeeButton"));
+            sheetGone(page);
+            compare(PayeeState.payees.length, 1);
+            const stored = JSON.parse(TestSupport.readDocument("baza_adresowa.json")).WODA;
+            compare(stored.tytul, "Rachunek");
+            compare(stored.nip, "5260250274", "the tax number stays");
+        }
+
         function test_dismissingStoresNothing() {
             const page = openPage();
             const ways = [

@@ -70,7 +70,7 @@ TEST(PayeeSheetMode, TitleAndButtonFollowTheGivenPayee) {
 
     const PayeeModel stored{u"CZYNSZ"_s,  u"Spółdzielnia"_s, u"ul. Długa 1"_s, kValid,
                             u"1250,00"_s, u"Czynsz"_s,       u"marzec"_s};
-    sheet.setPayee(stored.toVariantMap());
+    sheet.setPayee(stored);
     EXPECT_TRUE(sheet.editing());
     EXPECT_EQ(sheet.title(), u"Edytuj odbiorcę"_s);
     EXPECT_EQ(sheet.buttonText(), u"Zapisz zmiany"_s);
@@ -186,7 +186,7 @@ TEST_F(PayeeSheet, ATaxNumberIsCheckedOnSaveAndStoredAsItsDigits) {
     const QString badNip = u"Nieprawidłowy NIP (10 cyfr z poprawną cyfrą kontrolną)"_s;
     for (const QString& wrong : {u"5260250275"_s, u"526025027"_s, u"NIP 5260250274"_s}) {
         SCOPED_TRACE(wrong.toStdString());
-        sheet.setPayee({});
+        sheet.clearPayee();
         sheet.setAlias(u"gaz"_s);
         sheet.setNip(wrong);
         EXPECT_FALSE(sheet.save());
@@ -201,7 +201,7 @@ TEST_F(PayeeSheet, ATaxNumberIsCheckedOnSaveAndStoredAsItsDigits) {
     EXPECT_EQ(notifier.state().at(0).nip, u"5260250274"_s);
 
     PayeeFormController edit{&notifier};
-    edit.setPayee(notifier.state().at(0).toVariantMap());
+    edit.setPayee(notifier.state().at(0));
     EXPECT_EQ(edit.nip(), u"5260250274"_s);
     edit.setNip(u" "_s);
     EXPECT_TRUE(edit.save());
@@ -276,7 +276,7 @@ TEST_F(PayeeSheet, EditingSavesUnderItsOwnAliasWithoutAskingAndAsksBeforeTakingA
     notifier.save({u"PRĄD"_s, u"Elektrownia"_s, {}, {}, {}, {}, {}});
 
     PayeeFormController edit{&notifier};
-    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setPayee(notifier.state().at(1));
     edit.setAlias(u"prąd"_s);
     edit.setKwota(u"99,00"_s);
     ASSERT_TRUE(edit.save()) << "its own alias, in another case";
@@ -284,14 +284,14 @@ TEST_F(PayeeSheet, EditingSavesUnderItsOwnAliasWithoutAskingAndAsksBeforeTakingA
     EXPECT_EQ(notifier.state().at(1).kwota, u"99,00"_s);
 
     // Renamed to a new alias: a new entry beside the old, no question.
-    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setPayee(notifier.state().at(1));
     edit.setAlias(u"Prąd domowy"_s);
     ASSERT_TRUE(edit.save());
     EXPECT_EQ(aliases(), (QStringList{u"GAZ"_s, u"PRĄD"_s, u"PRĄD DOMOWY"_s}));
     EXPECT_EQ(notifier.state().at(2).odbiorca, u"Elektrownia"_s);
 
     // Renamed onto another payee's alias: that would wipe GAZ, so it asks.
-    edit.setPayee(notifier.state().at(1).toVariantMap());
+    edit.setPayee(notifier.state().at(1));
     edit.setAlias(u"gaz"_s);
     EXPECT_FALSE(edit.save());
     EXPECT_TRUE(edit.askingToReplace());

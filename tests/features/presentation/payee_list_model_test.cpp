@@ -102,10 +102,10 @@ TEST_F(PayeeList, RowsAreTheBookInAliasOrderWithTheTileTexts) {
     EXPECT_EQ(role(1, PayeeListModel::KwotaRole), u""_s);
     EXPECT_EQ(role(3, PayeeListModel::InitialRole), u"Ł"_s);
     EXPECT_EQ(role(0, PayeeListModel::InitialRole), u""_s) << "an empty alias, an empty square";
-    const QVariantMap payee = role(2, PayeeListModel::PayeeRole).toMap();
-    EXPECT_EQ(payee.value(u"alias"_s), u"Z"_s);
-    EXPECT_EQ(payee.value(u"odbiorca"_s), u"Zakład"_s);
-    EXPECT_EQ(payee.size(), 7);
+    const QVariant payee = role(2, PayeeListModel::PayeeRole);
+    ASSERT_TRUE(payee.canConvert<PayeeModel>());
+    EXPECT_EQ(payee.value<PayeeModel>(), (PayeeModel{.alias = u"Z"_s, .odbiorca = u"Zakład"_s}))
+        << "the whole payee, as stored";
     EXPECT_EQ(model->roleNames().value(PayeeListModel::PayeeRole), "payee");
 }
 

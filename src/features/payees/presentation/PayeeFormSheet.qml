@@ -6,7 +6,7 @@ import Kwitomat
 import Kwitomat.Controls
 import Kwitomat.Payees
 
-// The sheet that adds a payee (payee: null) or edits one (payee: its map). It rises from the
+// The sheet that adds a payee (payee: null) or edits one (payee: as the list gives it). It rises from the
 // bottom of the window, as tall as its content allows, and closes on a tap outside, a drag
 // down, Escape, or after a successful save. The checks and the stored record are the
 // controller's; each opening gets a fresh sheet, so a dismissed one forgets what was typed.
@@ -33,7 +33,8 @@ Drawer {
         id: form
         objectName: "payeeFormController"
         payeeNotifier: PayeeState
-        payee: sheet.payee ? sheet.payee : ({})
+        // Given once, when the sheet is made; a new payee leaves the controller as it starts.
+        Component.onCompleted: if (sheet.payee) form.payee = sheet.payee
         onCloseRequested: sheet.close()
         onReplaceChanged: {
             if (form.askingToReplace)

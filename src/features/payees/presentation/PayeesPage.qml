@@ -80,6 +80,17 @@ AppPage {
         return sheet;
     }
 
+    // Opens the sheet for the stored payee of that alias, as its tile's edit button does (the
+    // screenshots take the edit sheet this way); nothing for an alias the book does not hold.
+    function _editPayee(alias) {
+        const payees = PayeeState.payees;
+        for (let i = 0; i < payees.length; ++i) {
+            if (payees[i].alias === alias)
+                return page._showForm(payees[i]);
+        }
+        return null;
+    }
+
     function _confirmDelete(alias) {
         confirmDialog.alias = alias;
         confirmDialog.open();

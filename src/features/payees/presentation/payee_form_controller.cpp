@@ -55,21 +55,17 @@ void PayeeFormController::setPayeeNotifier(PayeeNotifier* notifier) {
     emit payeeNotifierChanged();
 }
 
-void PayeeFormController::setPayee(const QVariantMap& payee) {
-    m_payee = payee;
-    const auto text = [&payee](const char16_t* key) {
-        return payee.value(QString::fromUtf16(key)).toString();
-    };
-    m_texts = PayeeModel{
-        .alias = text(u"alias"),
-        .odbiorca = text(u"odbiorca"),
-        .odbiorcaCd = text(u"odbiorcaCd"),
-        .konto = text(u"konto"),
-        .kwota = text(u"kwota"),
-        .tytul = text(u"tytul"),
-        .tytulCd = text(u"tytulCd"),
-        .nip = text(u"nip"),
-    };
+void PayeeFormController::setPayee(const PayeeModel& payee) {
+    edit(payee);
+}
+
+void PayeeFormController::clearPayee() {
+    edit(std::nullopt);
+}
+
+void PayeeFormController::edit(std::optional<PayeeModel> payee) {
+    m_texts = payee.value_or(PayeeModel());
+    m_payee = std::move(payee);
     m_aliasError.clear();
     m_kontoError.clear();
     m_nipError.clear();
@@ -116,7 +112,7 @@ std::optional<PayeeModel> PayeeFormController::otherPayeeUnder(const PayeeModel&
     if (m_notifier.isNull()) {
         return std::nullopt;
     }
-    if (editing() && m_payee.value(u"alias"_s).toString().trimmed().toUpper() == payee.alias) {
+    if (editing() && m_payee->alias.trimmed().toUpper() == payee.alias) {
         return std::nullopt;
     }
     for (const PayeeModel& stored : m_notifier->state()) {

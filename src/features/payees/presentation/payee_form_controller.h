@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 #include <optional>
 #include <utility>
@@ -29,9 +28,9 @@ class PayeeFormController : public QObject {
     // The payee holder (QML: PayeeState).
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
                    NOTIFY payeeNotifierChanged)
-    // The payee to edit as a map of its seven texts; an empty map opens the sheet for a new
-    // one. Setting it fills the texts and clears the messages.
-    Q_PROPERTY(QVariantMap payee READ payee WRITE setPayee NOTIFY payeeChanged)
+    // The payee to edit; until one is set (or after clearPayee) the sheet is for a new one.
+    // Setting it fills the texts and clears the messages.
+    Q_PROPERTY(kwitomat::PayeeModel payee READ payee WRITE setPayee NOTIFY payeeChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY payeeChanged)
     Q_PROPERTY(QString title READ title NOTIFY payeeChanged)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY payeeChanged)
@@ -51,7 +50,7 @@ class PayeeFormController : public QObject {
     Q_PROPERTY(QString nipError READ nipError NOTIFY errorsChanged)
 
     // A save that would write over another payee of the same alias waits for the user: while
-    // it does, the question and both payees (maps of their seven texts, as stored) are set.
+    // it does, the question and both payees (as stored) are set.
     Q_PROPERTY(bool askingToReplace READ askingToReplace NOTIFY replaceChanged)
     Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY replaceChanged)
     Q_PROPERTY(kwitomat::PayeeModel existingPayee READ existingPayee NOTIFY replaceChanged)
@@ -75,9 +74,11 @@ public:
 
     PayeeNotifier* payeeNotifier() const { return m_notifier; }
     void setPayeeNotifier(PayeeNotifier* notifier);
-    QVariantMap payee() const { return m_payee; }
-    void setPayee(const QVariantMap& payee);
-    bool editing() const { return !m_payee.isEmpty(); }
+    PayeeModel payee() const { return m_payee.value_or(PayeeModel()); }
+    void setPayee(const PayeeModel& payee);
+    // Back to a new payee, with empty texts.
+    Q_INVOKABLE void clearPayee();
+    bool editing() const { return m_payee.has_value(); }
     QString title() const;
     QString buttonText() const;
 
@@ -134,6 +135,7 @@ signals:
     void noticesChanged();
 
 private:
+    void edit(std::optional<PayeeModel> payee);
     void setText(QString& field, const QString& text);
     // The payee of the book that storing `payee` would write over without the user meaning
     // to: one of the same alias, unless it is the very payee being edited.
@@ -142,7 +144,9 @@ private:
 
     QPointer<PayeeNotifier> m_notifier;
     NoticeTarget m_notices;
-    QVariantMap m_payee;
+    // The payee being edited; none for a new one. An alias may be empty in a hand-written
+    // book, so the alias alone cannot tell.
+    std::optional<PayeeModel> m_payee;
     // The texts as typed, in the record's shape.
     PayeeModel m_texts;
     QString m_aliasError;

@@ -35,7 +35,7 @@ QVariant PayeeListModel::data(const QModelIndex& index, int role) const {
     case InitialRole:
         return payee_search::initialOf(payee.alias);
     case PayeeRole:
-        return payee.toVariantMap();
+        return QVariant::fromValue(payee);
     default:
         return {};
     }

@@ -34,7 +34,7 @@ public:
         OdbiorcaRole,
         KwotaRole,
         InitialRole,
-        // The whole record as a map, for the edit sheet.
+        // The whole record (a PayeeModel, the tax number too), for the edit sheet.
         PayeeRole,
     };
     Q_ENUM(Role)
