@@ -59,7 +59,6 @@ void BM_CalibrationSliderStep(benchmark::State& state) {
         value = value > 5 ? -5 : value + 0.1;
         settings.update({{u"shift_x"_s, value}});
         benchmark::DoNotOptimize(history.entries().size());
-        benchmark::DoNotOptimize(history.entriesForQml().size());
     }
     if (history.entries().size() != SettingsRepository::kHistoryCap) {
         state.SkipWithError("history not loaded");
@@ -85,7 +84,7 @@ void BM_FirstLoadOfAFullStore(benchmark::State& state) {
         SettingsNotifier settings(repo);
         HistoryListNotifier history(settings, repo);
         settings.load();
-        benchmark::DoNotOptimize(history.entriesForQml().size());
+        benchmark::DoNotOptimize(history.entries().size());
         PayeeRepository payees([] { return fullStore().documents(); });
         benchmark::DoNotOptimize(payees.loadAll().size());
     }

@@ -584,7 +584,7 @@ TEST_F(HistoryHolder, FillsWhenTheFirstLoadCompletes) {
     notifier.load();
     ASSERT_EQ(list.entries().size(), 1);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(list.entriesForQml().first().toMap().value(u"data"_s), u"stary"_s);
+    EXPECT_EQ(list.entries().first().value(u"data"_s), u"stary"_s);
 }
 
 TEST_F(HistoryHolder, ADamagedSettingDoesNotHideTheHistory) {
@@ -615,11 +615,11 @@ TEST_F(HistoryHolder, FollowsEveryChangeOfTheStoredList) {
     notifier.update({{u"shift_x"_s, 2.0}});
     EXPECT_EQ(list.entries(), readBack());
     EXPECT_EQ(list.entries().size(), 2);
-    EXPECT_EQ(list.entriesForQml().size(), 2);
+    EXPECT_EQ(list.entries().size(), 2);
 
     notifier.clearAll();
     EXPECT_TRUE(list.entries().isEmpty());
-    EXPECT_TRUE(list.entriesForQml().isEmpty());
+    EXPECT_TRUE(list.entries().isEmpty());
     notifier.addHistoryEntry(entry({{u"data"_s, u"po resecie"_s}}));
     EXPECT_EQ(list.entries().size(), 1);
 }
@@ -637,7 +637,7 @@ TEST_F(HistoryHolder, AHostileEntryIsReadAsFieldsAndTheStartGoesOn) {
     EXPECT_EQ(list.entries().at(0).value(u"data"_s), deep);
     EXPECT_EQ(list.entries().at(0).value(u"kwota"_s), QString());
     EXPECT_EQ(list.entries().at(1).value(u"kwota"_s), u"5,00"_s);
-    EXPECT_EQ(list.entriesForQml().size(), 2);
+    EXPECT_EQ(list.entries().size(), 2);
 }
 
 // A stored list that cannot be read is not passed off as an empty history: the list says why,

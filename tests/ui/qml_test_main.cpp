@@ -1,6 +1,7 @@
 #include "features/settings/data/history_entry.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/data/sqlite_database.h"
+#include "features/settings/domain/history_list_notifier.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/document_hand_off.h"
 #include "support/temporary_home.h"
@@ -200,6 +201,15 @@ public:
                 HistoryEntry::decode(texts[i]));
         }
         settings->addHistoryEntry(HistoryEntry::decode(texts.first()));
+    }
+
+    // The history as the window holds it, newest first, each entry a map of its stored keys.
+    Q_INVOKABLE QVariantList historyEntries() const {
+        QVariantList list;
+        for (const HistoryEntry& entry : m_container->historyListProvider()->entries()) {
+            list.append(entry.toVariantMap());
+        }
+        return list;
     }
 
     // Leaves the stored history as another program might: a list that is not a list of texts.

@@ -46,7 +46,7 @@ Item {
         // single one, closes the preview and adds one history entry: the first slip, with the
         // number of slips and the pattern.
         function test_oneDocumentAndOneHistoryEntry() {
-            const entries = HistoryList.entries.length;
+            const entries = TestSupport.historyEntries().length;
             const opened = openBooklet();
             const booklet = opened.dialog.controller;
             booklet.firstMonth = 11;
@@ -64,8 +64,8 @@ Item {
             verify(/^Kwitomat_ksiazeczka_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(name), name);
             verify(TestSupport.documentsFiles().indexOf(name) >= 0, "the PDF is in the Documents folder");
             waitForNotification("PDF zapisany: " + path);
-            compare(HistoryList.entries.length, entries + 1);
-            const entry = HistoryList.entries[0];
+            compare(TestSupport.historyEntries().length, entries + 1);
+            const entry = TestSupport.historyEntries()[0];
             compare(entry.odbiorca, "Wspólnota Zorza");
             compare(entry.tytul1, "Czynsz listopad 2026");
             compare(entry.ksiazeczka, "3");

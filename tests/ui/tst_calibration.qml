@@ -147,7 +147,7 @@ Item {
                       10000, "seen: " + TestSupport.notificationTexts);
             compare(TestSupport.handedOff.length, before + 1, "printed, not shown");
             verify(byName(section, "calibration_shift_x").visible, "the panel stays open");
-            compare(HistoryList.entries.length, 0, "a test page is no transfer");
+            compare(TestSupport.historyEntries().length, 0, "a test page is no transfer");
         }
     }
 }

@@ -282,8 +282,8 @@ Item {
             verify(/\/Kwitomat_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(path), path);
             waitForNotification("PDF zapisany: " + path);
             verify(TestSupport.documentsFiles().indexOf(path.split("/").pop()) >= 0);
-            compare(HistoryList.entries[0].odbiorca, "Ewa");
-            compare(HistoryList.entries[0].kwota, "21,50");
+            compare(TestSupport.historyEntries()[0].odbiorca, "Ewa");
+            compare(TestSupport.historyEntries()[0].kwota, "21,50");
         }
 
         function test_leavingDuringARunKeepsFileAndEntryShowsNothing_data() {
@@ -292,7 +292,7 @@ Item {
 
         function test_leavingDuringARunKeepsFileAndEntryShowsNothing(data) {
             const app = create(appComponent);
-            const entries = HistoryList.entries.length;
+            const entries = TestSupport.historyEntries().length;
             const handed = TestSupport.handedOff.length;
             const shown = TestSupport.notificationTexts.length;
             const page = openPreview(app, { odbiorca: "Odejście " + data.tag, kwota: "3" });
@@ -305,8 +305,8 @@ Item {
             tryVerify(() => runs.count === 1, 10000);
             tryVerify(() => app.stack.currentItem.objectName === "transferFormPage");
             compare(app.stack.depth, 1, "closed once, not twice");
-            compare(HistoryList.entries.length, entries + 1);
-            compare(HistoryList.entries[0].odbiorca, "Odejście " + data.tag);
+            compare(TestSupport.historyEntries().length, entries + 1);
+            compare(TestSupport.historyEntries()[0].odbiorca, "Odejście " + data.tag);
             compare(TestSupport.handedOff.length, handed);
             // A run asks for its one notification before it reports itself finished, so by now
             // any would have been asked for.

@@ -90,7 +90,7 @@ Item {
             compare(PrintOptions.copies, 2);
 
             const printedBefore = TestSupport.filesIn(printedDir).length;
-            const entries = HistoryList.entries.length;
+            const entries = TestSupport.historyEntries().length;
             runs.clear();
             const print = byName(page, "printButton");
             compare(print.text, "Drukuj");
@@ -108,7 +108,7 @@ Item {
             const name = savedName(sent[0]);
             verify(/^Kwitomat_\d{4}-\d\d-\d\d_\d{4}(_\d+)?\.pdf$/.test(name), name);
             verify(TestSupport.readDocument(name).startsWith("%PDF"), "the file is saved too");
-            compare(HistoryList.entries.length, entries + 1);
+            compare(TestSupport.historyEntries().length, entries + 1);
             compare(TestSupport.handedOff.length, 0, "printed, not opened in a viewer");
             tryVerify(() => TestSupport.filesIn(printedDir).length > printedBefore, 30000,
                       "the virtual printer wrote the job");

@@ -187,7 +187,7 @@ Item {
             const page = openSettings();
             TestSupport.storeHistory(["2024-03-01 12:00|Jan|12345678|10,00"]);
             const dialog = byName(page, "resetDialog");
-            const entries = HistoryList.entries.length;
+            const entries = TestSupport.historyEntries().length;
             verify(entries > 0);
             const ways = [
                 { how: "Anuluj", close: () => tap(byName(dialog.footer, "resetCancel")) },
@@ -201,7 +201,7 @@ Item {
                 way.close();
                 tryVerify(() => !dialog.visible, 2000, way.how);
                 compare(SettingsState.state.nazwa, "Jan Kowalski", way.how);
-                compare(HistoryList.entries.length, entries, way.how);
+                compare(TestSupport.historyEntries().length, entries, way.how);
             }
             verify(TestSupport.notificationTexts.slice(shownBefore).indexOf("Wszystkie dane usunięte") < 0);
         }
@@ -221,7 +221,7 @@ Item {
 
             expectNotification("Wszystkie dane usunięte");
             verify(SettingsState.state.isEmpty());
-            compare(HistoryList.entries.length, 0);
+            compare(TestSupport.historyEntries().length, 0);
             tryVerify(() => Theme.dark);
             compare(TransferForm.state.odbiorca, "Odbiorca w formularzu");
             compare(input(page, "nazwaField").text, "");

@@ -451,7 +451,7 @@ Item {
 
         function test_recentTransfersOpenOrReload() {
             const section = byName(page, "historySection");
-            compare(section.visible, HistoryList.entries.length > 0);
+            compare(section.visible, TestSupport.historyEntries().length > 0);
             for (let i = 1; i <= 6; ++i) {
                 const e = { data: "2026-01-0" + i + " 10:00", odbiorca: "Odbiorca " + i,
                             konto: "6110901014000007121981287" + (i % 10), waluta: "EUR",

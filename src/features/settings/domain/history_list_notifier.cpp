@@ -24,7 +24,6 @@ void HistoryListNotifier::recompute() {
     }
     m_stamp = stamp;
     read();
-    m_forQml.reset();
     emit entriesChanged();
     tellOnce();
 }
@@ -54,18 +53,6 @@ void HistoryListNotifier::tellOnce() {
         m_told = true;
         m_notices.postError(m_readError);
     }
-}
-
-QVariantList HistoryListNotifier::entriesForQml() const {
-    if (!m_forQml) {
-        QVariantList list;
-        list.reserve(m_entries.size());
-        for (const HistoryEntry& entry : m_entries) {
-            list.append(entry.toVariantMap());
-        }
-        m_forQml = std::move(list);
-    }
-    return *m_forQml;
 }
 
 } // namespace kwitomat

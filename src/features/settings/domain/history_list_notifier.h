@@ -6,8 +6,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QVariantList>
-#include <optional>
 
 namespace kwitomat {
 
@@ -20,7 +18,8 @@ class SettingsNotifier;
 // recomputation.
 class HistoryListNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList entries READ entriesForQml NOTIFY entriesChanged)
+    // The entries reach the screens through HistoryListModel, not as a property of their own:
+    // an entry's keys are open-ended, which a map would only pass on unchecked.
     // Why the stored history cannot be read ("Nie udało się odczytać historii: …"); empty when
     // it can.
     Q_PROPERTY(QString readError READ readError NOTIFY entriesChanged)
@@ -30,8 +29,6 @@ public:
                         QObject* parent = nullptr);
 
     const QList<HistoryEntry>& entries() const { return m_entries; }
-    // One QVariantMap per entry, built once per decoded list.
-    QVariantList entriesForQml() const;
     const QString& readError() const { return m_readError; }
     // Where an unreadable history is reported; told at once if it already is.
     void setNotices(NoticeBoard* notices);
@@ -47,7 +44,6 @@ private:
     SettingsRepository& m_repo;
     HistoryStamp m_stamp;
     QList<HistoryEntry> m_entries;
-    mutable std::optional<QVariantList> m_forQml;
     QString m_readError;
     bool m_told = false;
     NoticeTarget m_notices;
