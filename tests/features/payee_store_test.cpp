@@ -283,11 +283,11 @@ TEST_F(PayeeStore, TheHolderPublishesAfterEverySuccessfulChange) {
     notifier.remove(u"a"_s);
     EXPECT_EQ(published.count(), 3);
     ASSERT_EQ(notifier.state().size(), 1);
-    // What QML reads: the published book, each payee with its seven texts.
+    // What QML reads: the published book, each payee with its seven texts and its tax number.
     const auto forQml = notifier.property("payees").value<QList<kwitomat::PayeeModel>>();
     ASSERT_EQ(forQml.size(), 1);
     EXPECT_EQ(forQml.first().alias, u"B"_s);
-    EXPECT_EQ(kwitomat::PayeeModel::staticMetaObject.propertyCount(), 7);
+    EXPECT_EQ(kwitomat::PayeeModel::staticMetaObject.propertyCount(), 8);
 }
 
 QStringList aliasesOf(const Book& book) {

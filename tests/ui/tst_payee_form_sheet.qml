@@ -115,7 +115,7 @@ Item {
             compare(payee("ŻÓŁW DOMOWY"), {
                 alias: "ŻÓŁW DOMOWY", odbiorca: "Jan  Kowalski", odbiorcaCd: "",
                 konto: "pl61109010140000071219812874", kwota: "sto złotych",
-                tytul: "Czynsz", tytulCd: ""
+                tytul: "Czynsz", tytulCd: "", nip: ""
             });
             const file = TestSupport.readDocument("baza_adresowa.json");
             verify(file.indexOf("\"ŻÓŁW DOMOWY\":{\"odbiorca\":\"Jan  Kowalski\"") >= 0, file);
@@ -181,6 +181,7 @@ Item {
             type(sheet, "odbiorcaField", "Spółdzielnia");
             type(sheet, "kontoField", valid);
             type(sheet, "kwotaField", "850,00");
+            type(sheet, "nipField", "5260250274");
             tap(byName(sheet.contentItem, "savePayeeButton"));
             sheetGone(page);
             const before = TestSupport.readDocument("baza_adresowa.json");
@@ -199,7 +200,7 @@ Item {
             compare(existing.y, replacing.y);
             const now = shownTexts(existing);
             verify(now.indexOf("Spółdzielnia") >= 0 && now.indexOf(valid) >= 0
-                   && now.indexOf("850,00") >= 0, now);
+                   && now.indexOf("850,00") >= 0 && now.indexOf("5260250274") >= 0, now);
             const after = shownTexts(replacing);
             verify(after.indexOf("Inna firma") >= 0 && after.indexOf(valid) < 0, after);
             compare(TestSupport.readDocument("baza_adresowa.json"), before, "nothing written yet");

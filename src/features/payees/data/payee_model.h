@@ -17,6 +17,7 @@ struct PayeeModel {
     Q_PROPERTY(QString kwota MEMBER kwota CONSTANT)
     Q_PROPERTY(QString tytul MEMBER tytul CONSTANT)
     Q_PROPERTY(QString tytulCd MEMBER tytulCd CONSTANT)
+    Q_PROPERTY(QString nip MEMBER nip CONSTANT)
 
 public:
     QString alias;
