@@ -17,7 +17,6 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QScreen>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
