@@ -38,6 +38,12 @@ Item {
             return { page: page, dialog: dialog };
         }
 
+        // The dialog is made by the first bill read; before that there is none to show.
+        function dialogShown(page) {
+            const dialog = findChild(page, "invoiceImportDialog");
+            return dialog !== null && dialog.visible;
+        }
+
         function shown(dialog, name) {
             return byName(dialog.contentItem, name).text;
         }
@@ -88,17 +94,17 @@ Item {
         // Ctrl+V reads a copied file; in a text field it stays the field's own paste.
         function test_ctrlVReadsACopiedFileButATextFieldKeepsItsPaste() {
             const opened = formPage();
-            const dialog = byName(opened.page, "invoiceImportDialog");
             const field = byName(opened.page, "odbiorca");
             field.input.forceActiveFocus();
             TestSupport.copyText("Jan Kowalski");
             keyClick(Qt.Key_V, Qt.ControlModifier);
             tryCompare(TransferForm.state, "odbiorca", "Jan Kowalski");
-            verify(!dialog.visible);
+            verify(!dialogShown(opened.page));
 
             byName(opened.page, "generateButton").forceActiveFocus();
             TestSupport.copyFiles([String(fixture("fa3_normal.xml"))]);
             keyClick(Qt.Key_V, Qt.ControlModifier);
+            const dialog = byName(opened.page, "invoiceImportDialog");
             tryVerify(() => dialog.opened);
             compare(byName(dialog.header, "invoiceSource").text,
                     "Źródło: e-faktura KSeF · fa3_normal.xml");
@@ -178,7 +184,7 @@ Item {
             page._readBill(fixture("fa3_eur.xml"));
             waitForNotification(
                 "Faktura jest w walucie EUR, a blankiet przelewu krajowego przyjmuje tylko złote (PLN)");
-            verify(!byName(page, "invoiceImportDialog").visible);
+            verify(!dialogShown(page));
             compare(TransferForm.state, before);
         }
 

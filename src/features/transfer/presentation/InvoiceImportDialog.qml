@@ -33,6 +33,8 @@ Dialog {
                 dialog.close();
         }
     }
+    // Made by the first bill read: it shows what that reading found.
+    Component.onCompleted: if (importer.hasFound) open()
     onOpened: confirmButton.enabled ? confirmButton.forceActiveFocus() : paidSwitch.forceActiveFocus()
     // Closing by any way but the confirmation forgets what was found; the form stays.
     onClosed: if (importer.hasFound) importer.cancel()

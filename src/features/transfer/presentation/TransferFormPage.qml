@@ -47,8 +47,21 @@ Page {
         billReader: BillReader
         notices: Notifications
     }
-    InvoiceImportDialog {
-        importer: importer
+    // Made when a bill is first read: the window's first frame does not wait for a dialog that
+    // most sessions never show.
+    Component {
+        id: invoiceDialogComponent
+        InvoiceImportDialog {
+            importer: importer
+        }
+    }
+    property QtObject _invoiceDialog: null
+    Connections {
+        target: importer
+        function onFoundChanged() {
+            if (importer.hasFound && page._invoiceDialog === null)
+                page._invoiceDialog = invoiceDialogComponent.createObject(page);
+        }
     }
     // Reads a bill file; what it holds is shown in the dialog before anything is filled.
     function _readBill(file) {
