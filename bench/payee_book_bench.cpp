@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and writing a large payee book (a housing association's book of flats, an import of a
 // whole spreadsheet). The time per payee must stay flat as the book grows: it grew with the
 // book's size before (2.3 s for 8 000 payees, 44 s for 32 000; the JSON parser's callback

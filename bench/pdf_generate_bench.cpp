@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time to turn a full two-stub form into PDF bytes: warm (font and form image already loaded,
 // the usual case) and cold (the first document of a run, which also reads and checks them).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings store costs on the UI thread: a calibration slider step and the first load at start.
 #include "features/payees/data/payee_repository.h"
 #include "features/settings/data/settings_repository.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the window's QML modules that are loaded on first use are installed, and where the
 # window looks for them relative to itself (app/window_main.cpp).
 set(KWITOMAT_QML_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kwitomat/qml)

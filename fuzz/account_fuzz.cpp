@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The account check: every typed account number of the form, the payee sheet and "kwitomat iban".
 #include "core/utils/iban_validator.h"
 #include "features/transfer/domain/print_values.h"

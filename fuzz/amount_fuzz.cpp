@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The amount reader: every typed text of the amount field, the preview and "kwitomat slownie".
 #include "core/utils/amount.h"
 #include "core/utils/kwota_slownie.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history entry decoder: every stored text is decoded at every start and every settings
 // change, so a hostile one must neither crash nor hang it.
 #include "features/settings/data/history_entry.h"

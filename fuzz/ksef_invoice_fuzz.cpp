@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The e-invoice reader: any file a user opens with "kwitomat odczytaj" or drops on the window.
 #include "core/invoice/ksef_invoice_reader.h"
 #include "fuzz_input.h"

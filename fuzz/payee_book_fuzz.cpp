@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The payee file reader: "baza_adresowa.json" as another program or a damaged disk leaves it.
 #include "core/utils/error.h"
 #include "features/payees/data/payee_repository.h"

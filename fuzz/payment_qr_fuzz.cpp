@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The payment QR code reader: the text of any QR code found on a bill, or pasted.
 #include "core/invoice/payment_qr_reader.h"
 #include "core/qr/payment_qr.h"

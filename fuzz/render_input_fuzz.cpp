@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The render job reader of "kwitomat render", through the checks to the placed glyphs.
 #include "cli/render_input.h"
 #include "core/pdf/print_layout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the blank transfer / cash deposit form ("polecenie przelewu / wpłata gotówkowa", two stubs
 // on one A4 sheet) into a small palette PNG, assets/images/blankiet.png. The character cells come
 // from the cell table the print layout reads, so the picture and the printed text cannot drift.

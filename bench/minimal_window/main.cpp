@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minimal Qt Quick Controls window that scripts/measure-startup measures beside Kwitomat,
 // with the same start-up probe (first_frame_ms=, rss_kb=).
 #include "app/startup_probe.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where `kwitomat render` puts each character of a transfer, as a JSON array of
 // {"c", "x", "y", "size"} (top-left corner in points from the page's top-left corner), so that
 // bench/versus-pdfkit draws the very same glyphs with another PDF writer.

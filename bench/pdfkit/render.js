@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same page as `kwitomat render --no-qr`, written with pdfkit: the blank form image over
 // the whole A4 page and one glyph of the print font at each place kwitomat_glyph_boxes lists.
 // Usage: node render.js GLYPHS.json FORM.png FONT.ttf OUT.pdf

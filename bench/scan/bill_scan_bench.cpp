@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time from a bill's bytes to the texts of its QR codes, as `kwitomat odczytaj` spends it in
 // the scanner: a one-page PDF bill (drawn with Qt PDF, then searched) and a 12-megapixel phone
 // photo of a printed page (JPEG decoded, then searched). Both should stay well under a second.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From "Podgląd" to the page picture on screen, in the application's own window: a filled-in
 // transfer, then per iteration the preview opened (what the form's button does once its checks
 // pass) until its page picture is drawn and a frame showing it has been swapped. Goal: under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `kwitomat`: the command line, and the way into the window. Commands run here with Qt Core
 // alone; without a command the process becomes the window program (window_main.cpp), so neither
 // side loads the libraries of the other.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `kwitomat-skaner`: finds the QR codes of a bill given on standard input (a picture or a PDF)
 // and prints their texts as a JSON array of strings. `kwitomat odczytaj` runs it, so that the
 // command line never loads Qt Gui, the image plug-ins or Qt PDF itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window of Kwitomat. Users start it through `kwitomat` without a command (main.cpp), which
 // replaces itself with this program, so the command line never loads Qt Quick.
 #include "app/program_finder.h"

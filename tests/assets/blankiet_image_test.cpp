@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The committed blank-form image: a small palette PNG in A4 proportions whose character cells lie
 // exactly where the print layout writes the characters, on both stubs.
 

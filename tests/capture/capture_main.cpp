@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kwitomat_capture: the real application window over a throwaway home, seeded and photographed
 // for scripts/screenshots. Built with the tests, never installed.
 #include "capture/capture.h"

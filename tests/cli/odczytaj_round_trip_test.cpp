@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every page Kwitomat renders carries a payment code that reads back to the job that made it:
 // from the PDF itself, from the page rasterised at 150 dpi, and from that picture after what a
 // phone photo does to it (a slight rotation, blur, strong JPEG compression).

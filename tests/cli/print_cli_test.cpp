@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "kwitomat print" where it cannot print: one line on standard error, exit code 2, and no job.
 // Printing itself is tested against a real server in tests/print.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Documents of several pages: what the pages share, and what each draws.
 
 #include "core/pdf/page_geometry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The payment code on the printed page: read back from a picture of the page as a phone would,
 // drawn as vector squares below the stubs, its caption real text in the embedded font.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long values on paper, measured on the PDF read back: every glyph box (its advance wide, from
 // the font's ascender to its descender high) lies inside the box of its row, and no two glyph
 // boxes on the page overlap. A clerk must be able to read every character.

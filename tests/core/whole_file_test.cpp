@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing whole files: nothing short, nothing replaced in silence, and every failure named.
 #include "core/utils/error.h"
 #include "core/utils/whole_file.h"

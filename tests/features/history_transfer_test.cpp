@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "features/history_entries.h"
 #include "features/settings/data/history_entry.h"
 #include "features/transfer/domain/history_transfer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pipeline with the real print layout and PDF writer: what lands in the Documents folder.
 
 #include "core/pdf/pdf_generator.h"

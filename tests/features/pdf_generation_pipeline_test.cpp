@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/utils/error.h"
 #include "features/pipeline_fixture.h"
 #include "features/settings/data/settings_repository.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Drukuj": the generation run that ends at a printer instead of the desktop's viewer.
 
 #include "core/utils/notice_board.h"

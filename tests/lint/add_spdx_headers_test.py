@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """scripts/add-spdx-headers, run over a small tree of its own: each kind of file gets the two
 lines in its own comment syntax without losing what must stay first (a shebang, an XML
 declaration) or gaining what changes its meaning (a blank line in a manual page); files named

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """scripts/check-cmake-lists names exactly the files of a small tree that no CMake file lists,
 and its globs, whichever way a list writes a name; on the product itself it finds nothing."""
 import pathlib

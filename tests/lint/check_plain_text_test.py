@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """scripts/check-plain-text finds exactly the texts of the fixture that Qt would guess as rich
 text, by file and line, and fails; on the product's own QML it finds nothing."""
 import pathlib

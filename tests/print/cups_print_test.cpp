@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing through a real CUPS server. tests/print/with_cups starts a private one with a virtual
 // PDF printer whose A4 paper has half-inch margins and whose default paper is Letter; what the
 // printer "printed" is read back and compared with what we sent, glyph by glyph.

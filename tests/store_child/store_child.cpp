@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A separate process for the store tests that need one: it is killed at random moments in
 // the middle of its writes, or runs next to a second instance on the same database.
 #include "core/utils/error.h"

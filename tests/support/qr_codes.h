@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reads QR codes from a picture file with zbarimg, the way a phone reads a print or a screen:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QML singleton QrReader in "KwitomatTest": reads QR codes from pictures with zbarimg, so a
 // screen test can check that what the window shows decodes, instead of trusting the drawing.
 

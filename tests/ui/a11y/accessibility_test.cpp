@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every screen as a screen reader meets it: the application's own window on a display, its
 // accessible tree walked from the window down, held against what the window shows.
 #include "features/settings/data/history_entry.h"

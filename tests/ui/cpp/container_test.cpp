@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "features/payees/domain/payee_notifier.h"
 #include "features/settings/data/settings_repository.h"
 #include "features/settings/domain/settings_notifier.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-contrast look against WCAG 2 AA: every text at 4.5:1 or more on whatever it is drawn
 // on, every control edge at 3:1 or more, with the translucent tints and half-strength borders
 // the screens use composited as they are on screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zespół Kwitomat <kontakt@kwitomat.pl>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #version 440
 // The dark look's glass card in one pass: a faint accent glow, a translucent diagonal fill and a
 // 1 px outline, clipped to the rounded card. The glow follows the shape of a rectangular glow of
