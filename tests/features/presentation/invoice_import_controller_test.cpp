@@ -493,10 +493,10 @@ TEST_F(InvoiceImport, SavingThePayeeShowsAnUpdateBeforeWritingIt) {
     open(fixture("fa3_normal.xml"));
     importer.savePayee();
     ASSERT_TRUE(importer.askingPayeeUpdate());
-    EXPECT_EQ(importer.payeeBefore().value(u"odbiorca"_s), u"MPWiK"_s);
-    EXPECT_EQ(importer.payeeAfter().value(u"alias"_s), u"WODA"_s);
-    EXPECT_EQ(importer.payeeAfter().value(u"odbiorca"_s), u"Wodociągi Miejskie Sp. z"_s);
-    EXPECT_EQ(importer.payeeAfter().value(u"nip"_s), u"5260250274"_s);
+    EXPECT_EQ(importer.payeeBefore().odbiorca, u"MPWiK"_s);
+    EXPECT_EQ(importer.payeeAfter().alias, u"WODA"_s);
+    EXPECT_EQ(importer.payeeAfter().odbiorca, u"Wodociągi Miejskie Sp. z"_s);
+    EXPECT_EQ(importer.payeeAfter().nip, u"5260250274"_s);
     EXPECT_EQ(importer.payeeUpdateQuestion(),
               u"Odbiorca WODA ma w bazie ten numer konta — zaktualizować jego dane?"_s);
     QFile file(payeeRepo.filePath());

@@ -91,16 +91,4 @@ PayeeModel PayeeModel::fromJson(const QString& name, const nlohmann::ordered_jso
     return read(name, value);
 }
 
-QVariantMap PayeeModel::toVariantMap() const {
-    QVariantMap map{{u"alias"_s, alias},           {u"odbiorca"_s, odbiorca},
-                    {u"odbiorcaCd"_s, odbiorcaCd}, {u"konto"_s, konto},
-                    {u"kwota"_s, kwota},           {u"tytul"_s, tytul},
-                    {u"tytulCd"_s, tytulCd}};
-    // Like the file, the map names the tax number only when there is one.
-    if (!nip.isEmpty()) {
-        map.insert(u"nip"_s, nip);
-    }
-    return map;
-}
-
 } // namespace kwitomat

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <nlohmann/json.hpp>
 
 namespace kwitomat {
@@ -42,8 +41,6 @@ public:
     // Throws kwitomat::Error when "konto" or "kwota" holds neither a text nor null.
     static PayeeModel fromJson(const QString& name, const nlohmann::json& value);
     static PayeeModel fromJson(const QString& name, const nlohmann::ordered_json& value);
-
-    [[nodiscard]] QVariantMap toVariantMap() const;
 
     friend bool operator==(const PayeeModel&, const PayeeModel&) = default;
 };

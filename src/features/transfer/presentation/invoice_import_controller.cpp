@@ -29,10 +29,6 @@ QVariantMap row(const QString& label, const QString& value, const QString& sourc
     return {{u"label"_s, label}, {u"value"_s, value}, {u"source"_s, source}};
 }
 
-QString kontoKey(const QString& konto) {
-    return normalizeKonto(konto);
-}
-
 } // namespace
 
 InvoiceImportController::InvoiceImportController(QObject* parent) : QObject(parent) {}
@@ -341,7 +337,7 @@ void InvoiceImportController::savePayee() {
     }
     const QList<PayeeModel>& book = m_payees->state();
     const auto sameAccount = std::ranges::find_if(book, [&bill](const PayeeModel& p) {
-        return !p.konto.isEmpty() && kontoKey(p.konto) == bill.konto;
+        return !p.konto.isEmpty() && normalizeKonto(p.konto) == bill.konto;
     });
     if (sameAccount != book.end()) {
         // The payee the user already keeps for this account: its alias, default amount and
@@ -384,7 +380,7 @@ QString InvoiceImportController::payeeUpdateQuestion() const {
         return {};
     }
     const PayeeModel& before = m_pendingPayee->first;
-    if (kontoKey(before.konto) == kontoKey(m_pendingPayee->second.konto)) {
+    if (normalizeKonto(before.konto) == normalizeKonto(m_pendingPayee->second.konto)) {
         return u"Odbiorca %1 ma w bazie ten numer konta — zaktualizować jego dane?"_s.arg(
             before.alias);
     }
@@ -392,12 +388,12 @@ QString InvoiceImportController::payeeUpdateQuestion() const {
         before.alias);
 }
 
-QVariantMap InvoiceImportController::payeeBefore() const {
-    return m_pendingPayee ? m_pendingPayee->first.toVariantMap() : QVariantMap();
+PayeeModel InvoiceImportController::payeeBefore() const {
+    return m_pendingPayee ? m_pendingPayee->first : PayeeModel();
 }
 
-QVariantMap InvoiceImportController::payeeAfter() const {
-    return m_pendingPayee ? m_pendingPayee->second.toVariantMap() : QVariantMap();
+PayeeModel InvoiceImportController::payeeAfter() const {
+    return m_pendingPayee ? m_pendingPayee->second : PayeeModel();
 }
 
 bool InvoiceImportController::confirmPayeeUpdate() {

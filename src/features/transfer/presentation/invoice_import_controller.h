@@ -67,8 +67,8 @@ class InvoiceImportController : public QObject {
     // does, the question and both payees (maps of their texts) are set.
     Q_PROPERTY(bool askingPayeeUpdate READ askingPayeeUpdate NOTIFY payeeUpdateChanged)
     Q_PROPERTY(QString payeeUpdateQuestion READ payeeUpdateQuestion NOTIFY payeeUpdateChanged)
-    Q_PROPERTY(QVariantMap payeeBefore READ payeeBefore NOTIFY payeeUpdateChanged)
-    Q_PROPERTY(QVariantMap payeeAfter READ payeeAfter NOTIFY payeeUpdateChanged)
+    Q_PROPERTY(kwitomat::PayeeModel payeeBefore READ payeeBefore NOTIFY payeeUpdateChanged)
+    Q_PROPERTY(kwitomat::PayeeModel payeeAfter READ payeeAfter NOTIFY payeeUpdateChanged)
 
 public:
     explicit InvoiceImportController(QObject* parent = nullptr);
@@ -102,8 +102,8 @@ public:
 
     [[nodiscard]] bool askingPayeeUpdate() const { return m_pendingPayee.has_value(); }
     [[nodiscard]] QString payeeUpdateQuestion() const;
-    [[nodiscard]] QVariantMap payeeBefore() const;
-    [[nodiscard]] QVariantMap payeeAfter() const;
+    [[nodiscard]] PayeeModel payeeBefore() const;
+    [[nodiscard]] PayeeModel payeeAfter() const;
 
     // The form's fields the confirmation would fill, for the chosen account.
     [[nodiscard]] TransferFormState::Fields fieldsToFill() const;
