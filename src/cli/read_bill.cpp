@@ -4,8 +4,6 @@
 #include "cli/read_bill.h"
 
 #include "cli/command_line.h"
-#include "core/invoice/ksef_invoice_reader.h"
-#include "core/invoice/payment_qr_reader.h"
 #include "core/utils/error.h"
 #include "core/utils/file_reader.h"
 #include "features/transfer/domain/bill_fill.h"
@@ -48,10 +46,6 @@ na standardowym wyjściu błędów).
 namespace {
 
 constexpr int kExitNothing = 2;
-// A photo of a bill from a phone is a few megabytes; a scan of several pages more.
-constexpr qint64 kMaxBillBytes = qint64{64} * 1024 * 1024;
-// Reading one picture takes well under a second; a stuck scanner must not hang a script.
-constexpr int kScannerTimeoutMs = 60'000;
 
 void err(const QString& text) {
     std::fputs(text.toUtf8().constData(), stderr);
@@ -75,10 +69,6 @@ QByteArray readInput(const QString& path) {
         }
     }
     return bytes;
-}
-
-QByteArray withoutBom(const QByteArray& bytes) {
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
 }
 
 // Runs the scanner on the bytes; the texts of the codes it found, or a refusal.
@@ -183,19 +173,12 @@ int runOdczytaj(const QStringList& args, const QString& scanner) {
         if (bytes.trimmed().isEmpty()) {
             return nothing(u"plik jest pusty"_s);
         }
-        switch (billInputKind(bytes)) {
-        case BillInput::Xml:
-            reading = readKsefInvoice(withoutBom(bytes));
-            break;
-        case BillInput::PaymentText:
-            reading = readPaymentQr(QString::fromUtf8(withoutBom(bytes)));
-            break;
-        case BillInput::Picture: {
+        if (std::optional<BillReading> text = readTextBill(bytes)) {
+            reading = std::move(*text);
+        } else {
             QString refusal;
             const QStringList codes = scan(scanner, bytes, refusal);
             reading = refusal.isEmpty() ? readScannedCodes(codes) : BillReading::refused(refusal);
-            break;
-        }
         }
     } catch (const Error& e) {
         return nothing(e.text());

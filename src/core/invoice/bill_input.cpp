@@ -3,6 +3,7 @@
 
 #include "core/invoice/bill_input.h"
 
+#include "core/invoice/ksef_invoice_reader.h"
 #include "core/invoice/payment_qr_reader.h"
 
 #include <QStringDecoder>
@@ -28,6 +29,18 @@ BillInput billInputKind(const QByteArray& bytes) {
         }
     }
     return BillInput::Picture;
+}
+
+std::optional<BillReading> readTextBill(const QByteArray& bytes) {
+    switch (billInputKind(bytes)) {
+    case BillInput::Xml:
+        return readKsefInvoice(withoutByteOrderMark(bytes));
+    case BillInput::PaymentText:
+        return readPaymentQr(QString::fromUtf8(withoutByteOrderMark(bytes)));
+    case BillInput::Picture:
+        break;
+    }
+    return std::nullopt;
 }
 
 BillReading readScannedCodes(const QStringList& codes) {

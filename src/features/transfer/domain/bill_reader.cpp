@@ -4,8 +4,6 @@
 #include "features/transfer/domain/bill_reader.h"
 
 #include "core/invoice/bill_input.h"
-#include "core/invoice/ksef_invoice_reader.h"
-#include "core/invoice/payment_qr_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,15 +77,9 @@ void BillReader::read(const QByteArray& bytes, Done done) {
         later(BillReading::refused(u"Plik jest za duży (ponad 64 MB)"_s));
         return;
     }
-    switch (billInputKind(bytes)) {
-    case BillInput::Xml:
-        later(readKsefInvoice(withoutByteOrderMark(bytes)));
+    if (std::optional<BillReading> reading = readTextBill(bytes)) {
+        later(std::move(*reading));
         return;
-    case BillInput::PaymentText:
-        later(readPaymentQr(QString::fromUtf8(withoutByteOrderMark(bytes))));
-        return;
-    case BillInput::Picture:
-        break;
     }
     if (m_scanner.isEmpty()) {
         later(BillReading::refused(

@@ -26,13 +26,6 @@ class BillReader : public QObject {
 public:
     using Done = std::function<void(const BillReading&)>;
 
-    // The largest file taken: a phone photo of a bill is a few megabytes, a scan of several
-    // pages more.
-    static constexpr qint64 kMaxBillBytes = qint64{64} * 1024 * 1024;
-    // Reading one picture takes well under a second; a stuck scanner must not keep the window
-    // waiting for ever.
-    static constexpr int kScannerTimeoutMs = 60'000;
-
     // `scanner` is the path of kwitomat-skaner; empty when it was not found, and then
     // pictures and PDFs are refused with a message saying so.
     explicit BillReader(QString scanner, QObject* parent = nullptr);

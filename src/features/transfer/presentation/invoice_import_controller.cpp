@@ -3,6 +3,7 @@
 
 #include "features/transfer/presentation/invoice_import_controller.h"
 
+#include "core/invoice/bill_input.h"
 #include "core/utils/error.h"
 #include "core/utils/file_reader.h"
 #include "core/utils/iban_validator.h"
@@ -205,7 +206,7 @@ void InvoiceImportController::openFile(const QUrl& file) {
     const QString path = file.toLocalFile();
     QByteArray bytes;
     try {
-        bytes = readRegularFile(path, BillReader::kMaxBillBytes);
+        bytes = readRegularFile(path, kMaxBillBytes);
     } catch (const Error& e) {
         refuse(e.text());
         return;
