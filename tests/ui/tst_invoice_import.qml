@@ -47,6 +47,17 @@ Item {
             return dialog !== null && dialog.visible;
         }
 
+        function textsUnder(item) {
+            const out = [];
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.textFormat !== undefined && child.text)
+                    out.push(child.text);
+                out.push(...textsUnder(child));
+            }
+            return out;
+        }
+
         function shown(dialog, name) {
             return byName(dialog.contentItem, name).text;
         }
@@ -209,6 +220,10 @@ Item {
             const question = byName(dialog.contentItem, "invoicePayeeQuestion");
             tryVerify(() => question.visible);
             compare(question.text, "Odbiorca MPWIK ma w bazie ten numer konta — zaktualizować jego dane?");
+            const rows = textsUnder(question.parent);
+            verify(rows.indexOf("Teraz w bazie: MPWIK · MPWiK · 61109010140000071219812874") >= 0, rows);
+            verify(rows.some(text => text.startsWith("Po zapisie: MPWIK · Wodociągi Miejskie Sp. z")
+                                     && text.endsWith("NIP 5260250274")), rows);
             verify(TestSupport.readDocument("baza_adresowa.json").indexOf("Wodociągi") < 0,
                    "nothing written before the user agreed");
             tap(byName(dialog.contentItem, "invoicePayeeUpdateConfirm"));
