@@ -106,7 +106,8 @@ TEST(CliOdczytaj, NothingUsableExitsTwoWithOneLine) {
 }
 
 // Reading pictures and PDFs is the scanner's: `render` (and `odczytaj` of an XML file) loads
-// neither Qt Gui, Qt PDF nor ZXing, so their start-up stays what it was.
+// neither Qt Gui, Qt PDF nor ZXing, so their start-up stays what it was; and a command that
+// writes no PDF does not load the PDF writer.
 TEST(CliOdczytaj, TheCommandLineLoadsNoPictureOrPdfLibrary) {
     QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
     traced.insert(u"LD_DEBUG"_s, u"files"_s);
@@ -121,5 +122,10 @@ TEST(CliOdczytaj, TheCommandLineLoadsNoPictureOrPdfLibrary) {
         for (const QString& library : {u"libQt6Gui"_s, u"libQt6Pdf"_s, u"libZXing"_s}) {
             EXPECT_FALSE(run->err.contains(library)) << library.toStdString();
         }
+    }
+    // The PDF writer library, and qpdf with it, comes in only to write a document.
+    for (const QString& library : {u"libkwitomat-pdf-writer.so"_s, u"libqpdf.so"_s}) {
+        EXPECT_FALSE(read.err.contains(library)) << library.toStdString();
+        EXPECT_TRUE(render.err.contains(library)) << library.toStdString();
     }
 }

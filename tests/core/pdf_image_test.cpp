@@ -218,6 +218,11 @@ TEST(RejectedImage, FailsWithAClearMessage) {
               {"IDAT", pdftest::deflate(QByteArray("\0\x10\x20\x07\x30\x40", 6))},
               {"IEND", {}}}),
          u"uszkodzone dane"_s},
+        {"compressed data cut short",
+         pdftest::pngFromChunks({{"IHDR", ihdr(2, 2, 8, 0)},
+                                 {"IDAT", greyRows.left(greyRows.size() - 3)},
+                                 {"IEND", {}}}),
+         u"uszkodzone dane"_s},
         {"damaged compressed data",
          pdftest::pngFromChunks(
              {{"IHDR", ihdr(2, 2, 8, 0)}, {"IDAT", QByteArray("\x78\x9c garbage")}, {"IEND", {}}}),

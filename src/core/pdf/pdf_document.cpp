@@ -3,76 +3,15 @@
 
 #include "core/pdf/pdf_document.h"
 
-#include "core/pdf/content_stream.h"
-#include "core/pdf/font_subset.h"
-#include "core/pdf/page_geometry.h"
-#include "core/pdf/pdf_syntax.h"
+#include "core/pdf/pdf_writer_library.h"
 #include "core/utils/error.h"
 
 #include <QString>
 #include <cmath>
-#include <map>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
-#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace kwitomat {
-
-namespace {
-
-// Collects the written document straight into the bytes handed back, without the extra copies
-// of an intermediate buffer.
-class ByteArrayPipeline : public Pipeline {
-public:
-    explicit ByteArrayPipeline(QByteArray& out) : Pipeline("pdf bytes", nullptr), m_out(out) {}
-    void write(const unsigned char* data, size_t len) override {
-        m_out.append(reinterpret_cast<const char*>(data), qsizetype(len));
-    }
-    void finish() override {}
-
-private:
-    QByteArray& m_out;
-};
-
-// PDF y runs upwards from the bottom of the page.
-double fromTop(double top) {
-    return page::kHeight - top;
-}
-
-constexpr const char* kFontName = "F0";
-
-// The image XObjects of a document, each embedded on first use and named "Im0", "Im1", ...
-class ImageResources {
-public:
-    struct Entry {
-        std::string name;
-        QPDFObjectHandle object;
-    };
-    explicit ImageResources(QPDF& pdf) : m_pdf(pdf) {}
-    const Entry& use(const PdfImage& image) {
-        auto it = m_entries.find(image.identity());
-        if (it == m_entries.end()) {
-            Entry entry{"Im" + std::to_string(m_entries.size()), image.embed(m_pdf)};
-            it = m_entries.emplace(image.identity(), std::move(entry)).first;
-            m_bytes += image.embeddedSize();
-        }
-        return it->second;
-    }
-    [[nodiscard]] std::size_t bytes() const { return m_bytes; }
-
-private:
-    QPDF& m_pdf;
-    std::map<const void*, Entry> m_entries;
-    std::size_t m_bytes = 0;
-};
-
-} // namespace
 
 void PdfPage::drawImage(const PdfImage& image) {
     m_items.emplace_back(Image{image});
@@ -118,105 +57,7 @@ PdfPage& PdfDocument::addPage() {
 }
 
 QByteArray PdfDocument::write() const {
-    try {
-        QPDF pdf;
-        pdf.emptyPDF();
-
-        FontSubset subset(m_font);
-        for (const PdfPage& page : m_pages) {
-            for (const auto& item : page.m_items) {
-                if (const auto* glyphs = std::get_if<PdfPage::Glyphs>(&item)) {
-                    for (const GlyphBox& box : glyphs->boxes) {
-                        subset.add(box.character);
-                    }
-                }
-            }
-        }
-        QPDFObjectHandle font;
-        if (!subset.isEmpty()) {
-            font = subset.embed(pdf);
-        }
-
-        const double ascent = m_font.ascender();
-        ImageResources images(pdf);
-        for (const PdfPage& page : m_pages) {
-            ContentStream content;
-            auto xObjects = QPDFObjectHandle::newDictionary();
-            bool hasText = false;
-            for (const auto& item : page.m_items) {
-                if (const auto* image = std::get_if<PdfPage::Image>(&item)) {
-                    const ImageResources::Entry& entry = images.use(image->image);
-                    xObjects.replaceKey("/" + entry.name, entry.object);
-                    content.drawImage(entry.name, 0, 0, page::kWidth, page::kHeight);
-                } else if (const auto* glyphs = std::get_if<PdfPage::Glyphs>(&item)) {
-                    hasText = true;
-                    content.reserve(glyphs->boxes.size() * 40);
-                    content.beginText();
-                    content.setFillGray(0);
-                    for (const GlyphBox& box : glyphs->boxes) {
-                        content.setFont(kFontName, box.size);
-                        content.showGlyph(box.left, fromTop(box.top + ascent * box.size),
-                                          subset.code(box.character));
-                    }
-                    content.endText();
-                } else if (const auto* rect = std::get_if<PdfPage::Rect>(&item)) {
-                    // Black is the initial fill and stroke colour, and text sets black too.
-                    content.fillRect(rect->left, fromTop(rect->top + rect->height), rect->width,
-                                     rect->height);
-                } else if (const auto* line = std::get_if<PdfPage::Line>(&item)) {
-                    content.strokeLine(line->x1, fromTop(line->y1), line->x2, fromTop(line->y2),
-                                       line->width);
-                } else if (const auto* modules = std::get_if<PdfPage::Modules>(&item)) {
-                    const ModuleGrid& grid = modules->grid;
-                    content.fillModules(grid.left, fromTop(grid.top), grid.module, grid.runs);
-                }
-            }
-
-            auto mediaBox = QPDFObjectHandle::newArray();
-            mediaBox.appendItem(QPDFObjectHandle::newInteger(0));
-            mediaBox.appendItem(QPDFObjectHandle::newInteger(0));
-            mediaBox.appendItem(QPDFObjectHandle::newReal(pdf::exactNumber(page::kWidth)));
-            mediaBox.appendItem(QPDFObjectHandle::newReal(pdf::exactNumber(page::kHeight)));
-
-            auto resources = QPDFObjectHandle::newDictionary();
-            if (!xObjects.getKeys().empty()) {
-                resources.replaceKey("/XObject", xObjects);
-            }
-            if (hasText) {
-                resources.replaceKey("/Font", QPDFObjectHandle::newDictionary(
-                                                  {{"/" + std::string(kFontName), font}}));
-            }
-            QPDFObjectHandle pageObject = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary({
-                {"/Type", QPDFObjectHandle::newName("/Page")},
-                {"/MediaBox", mediaBox},
-                {"/Resources", resources},
-                {"/Contents", pdf.newStream(content.text())},
-            }));
-            QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pageObject), false);
-        }
-        pdf.getRoot().replaceKey("/ViewerPreferences",
-                                 QPDFObjectHandle::newDictionary({
-                                     {"/PrintScaling", QPDFObjectHandle::newName("/None")},
-                                 }));
-
-        QByteArray bytes;
-        // Images make up most of the file; text, fonts and structure stay well under 64 KiB a
-        // page.
-        bytes.reserve(qsizetype(images.bytes()) + (qsizetype(m_pages.size()) << 16));
-        ByteArrayPipeline output(bytes);
-        QPDFWriter writer(pdf);
-        writer.setOutputPipeline(&output);
-        writer.setObjectStreamMode(qpdf_o_generate);
-        // Image data is already Flate-compressed and must pass through untouched.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setDeterministicID(true);
-        writer.write();
-        return bytes;
-    } catch (const Error&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Error(u"Nie udało się zapisać PDF: "_s + QString::fromStdString(e.what()));
-    }
+    return pdf_writer_library::write(*this);
 }
 
 } // namespace kwitomat

@@ -34,6 +34,7 @@ public:
 
 private:
     friend class PdfDocument;
+    friend class PdfDocumentWriter;
     struct Image {
         PdfImage image;
     };
@@ -61,10 +62,12 @@ public:
     // The page stays valid as long as the document.
     PdfPage& addPage();
 
-    // Throws Error when the document cannot be written.
+    // Throws Error when the document cannot be written. The writing itself happens in the PDF
+    // writer library (core/pdf/pdf_writer_library.h), opened on the first call.
     [[nodiscard]] QByteArray write() const;
 
 private:
+    friend class PdfDocumentWriter;
     PdfFont m_font;
     std::deque<PdfPage> m_pages;
 };

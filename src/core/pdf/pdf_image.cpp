@@ -4,53 +4,40 @@
 #include "core/pdf/pdf_image.h"
 
 #include "core/pdf/big_endian.h"
+#include "core/pdf/pdf_image_data.h"
 #include "core/utils/error.h"
 
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/Pl_Flate.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <stdexcept>
+#include <limits>
 #include <string>
+#include <zlib.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace kwitomat {
 
-struct PdfImageData {
-    int width = 0;
-    int height = 0;
-    int bitsPerComponent = 8;
-    int colors = 1; // components per pixel in the PNG data: 1 for palette and grey, 3 for RGB
-    bool indexed = false;
-    std::string palette; // RGB triplets of an indexed image
-    QByteArray idat;
-    std::shared_ptr<Buffer> stream; // the same bytes, in the form a PDF stream takes them
-};
-
 namespace {
 
 // Checks the inflated pixel data of a non-interlaced PNG: every row starts with a known filter
 // type and the rows add up to the image's height.
-class PngRowCheck : public Pipeline {
+class PngRowCheck {
 public:
     PngRowCheck(std::uint64_t rowBytes, std::uint64_t rows)
-        : Pipeline("png rows", nullptr), m_rowBytes(rowBytes), m_expected(rowBytes * rows) {}
+        : m_rowBytes(rowBytes), m_expected(rowBytes * rows) {}
 
-    void write(const unsigned char* data, size_t len) override {
-        for (size_t i = 0; i < len;) {
+    // False when the data goes beyond the image or a row has an unknown filter.
+    bool add(const unsigned char* data, std::size_t len) {
+        for (std::size_t i = 0; i < len;) {
             if (m_seen >= m_expected) {
-                throw std::runtime_error("more pixel data than the image size");
+                return false;
             }
             const std::uint64_t inRow = m_seen % m_rowBytes;
             if (inRow == 0) {
                 if (data[i] > 4) {
-                    throw std::runtime_error("unknown row filter");
+                    return false;
                 }
                 ++i;
                 ++m_seen;
@@ -61,8 +48,8 @@ public:
             i += step;
             m_seen += step;
         }
+        return true;
     }
-    void finish() override {}
     [[nodiscard]] bool complete() const { return m_seen == m_expected; }
 
 private:
@@ -71,11 +58,29 @@ private:
     std::uint64_t m_seen = 0;
 };
 
-QPDFObjectHandle name(const char* value) {
-    return QPDFObjectHandle::newName(value);
-}
-QPDFObjectHandle integer(long long value) {
-    return QPDFObjectHandle::newInteger(value);
+// Inflates the zlib stream piece by piece into the row check, never holding the whole image.
+bool inflatesToRows(const QByteArray& compressed, PngRowCheck& rows) {
+    z_stream stream{};
+    if (compressed.size() > qsizetype(std::numeric_limits<uInt>::max()) ||
+        inflateInit(&stream) != Z_OK) {
+        return false;
+    }
+    // zlib's interface takes a non-const input pointer but never writes through it.
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    std::array<unsigned char, 65536> buffer{}; // 64 KiB of rows at a time
+    int status = Z_OK;
+    bool rowsOk = true;
+    while (status == Z_OK && rowsOk) {
+        stream.next_out = buffer.data();
+        stream.avail_out = uInt(buffer.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_OK || status == Z_STREAM_END) {
+            rowsOk = rows.add(buffer.data(), buffer.size() - stream.avail_out);
+        }
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && rowsOk && rows.complete();
 }
 
 } // namespace
@@ -175,21 +180,10 @@ PdfImage PdfImage::fromPng(const QByteArray& bytes, PixelCheck check) {
         const std::uint64_t rowBytes =
             1 + (std::uint64_t(data->width) * std::uint64_t(data->colors * bits) + 7) / 8;
         PngRowCheck rows(rowBytes, std::uint64_t(data->height));
-        try {
-            Pl_Flate inflate("png", &rows, Pl_Flate::a_inflate);
-            inflate.write(reinterpret_cast<const unsigned char*>(data->idat.constData()),
-                          std::size_t(data->idat.size()));
-            inflate.finish();
-        } catch (const std::exception&) {
-            throw fail(u"uszkodzone dane obrazu."_s);
-        }
-        if (!rows.complete()) {
+        if (!inflatesToRows(data->idat, rows)) {
             throw fail(u"uszkodzone dane obrazu."_s);
         }
     }
-
-    data->stream = std::make_shared<Buffer>(std::size_t(data->idat.size()));
-    std::memcpy(data->stream->getBuffer(), data->idat.constData(), std::size_t(data->idat.size()));
 
     PdfImage image;
     image.d = std::move(data);
@@ -206,37 +200,7 @@ QByteArray PdfImage::compressedData() const {
     return d->idat;
 }
 std::size_t PdfImage::embeddedSize() const {
-    return d->stream->getSize();
-}
-
-QPDFObjectHandle PdfImage::embed(QPDF& pdf) const {
-    QPDFObjectHandle stream = pdf.newStream();
-    auto parms = QPDFObjectHandle::newDictionary({
-        {"/Predictor", integer(15)},
-        {"/Colors", integer(d->colors)},
-        {"/BitsPerComponent", integer(d->bitsPerComponent)},
-        {"/Columns", integer(d->width)},
-    });
-    stream.replaceStreamData(d->stream, name("/FlateDecode"), parms);
-
-    QPDFObjectHandle colorSpace;
-    if (d->indexed) {
-        colorSpace = QPDFObjectHandle::newArray();
-        colorSpace.appendItem(name("/Indexed"));
-        colorSpace.appendItem(name("/DeviceRGB"));
-        colorSpace.appendItem(integer(static_cast<long long>(d->palette.size() / 3) - 1));
-        colorSpace.appendItem(QPDFObjectHandle::newString(d->palette));
-    } else {
-        colorSpace = name(d->colors == 3 ? "/DeviceRGB" : "/DeviceGray");
-    }
-    QPDFObjectHandle dict = stream.getDict();
-    dict.replaceKey("/Type", name("/XObject"));
-    dict.replaceKey("/Subtype", name("/Image"));
-    dict.replaceKey("/Width", integer(d->width));
-    dict.replaceKey("/Height", integer(d->height));
-    dict.replaceKey("/ColorSpace", colorSpace);
-    dict.replaceKey("/BitsPerComponent", integer(d->bitsPerComponent));
-    return stream;
+    return std::size_t(d->idat.size());
 }
 
 } // namespace kwitomat

@@ -6,9 +6,6 @@
 #include <QByteArray>
 #include <memory>
 
-class QPDF;
-class QPDFObjectHandle;
-
 namespace kwitomat {
 
 struct PdfImageData;
@@ -31,8 +28,8 @@ public:
     // The concatenated IDAT payload, exactly as it appears in the PNG.
     [[nodiscard]] QByteArray compressedData() const;
 
-    // Adds the image to a document as an image XObject.
-    QPDFObjectHandle embed(QPDF& pdf) const;
+    // What the PDF writer embeds (core/pdf/pdf_image_data.h).
+    [[nodiscard]] const PdfImageData& data() const { return *d; }
     [[nodiscard]] std::size_t embeddedSize() const;
 
     // Images read from the same bytes once are one image, which a document embeds once.
