@@ -20,8 +20,11 @@
 #include "ui/router/router.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/app_theme_mode_notifier.h"
+#include "ui/theme/icon_provider.h"
 
 #include <QQmlEngine>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace kwitomat {
 
@@ -182,6 +185,8 @@ BillReader* AppContainer::billReaderProvider() {
 
 void AppContainer::attachTo(QQmlEngine& engine) {
     engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    // The engine owns the provider.
+    engine.addImageProvider(u"icon"_s, new IconProvider);
 }
 
 AppContainer* AppContainer::fromEngine(const QQmlEngine* engine) {

@@ -80,7 +80,8 @@ public:
 
     const Options& options() const { return m_options; }
 
-    // Makes this container the one the engine's singletons come from.
+    // Makes this container the one the engine's singletons come from, and gives the engine
+    // the interface's icons (ui/theme/icon_provider.h).
     void attachTo(QQmlEngine& engine);
     static AppContainer* fromEngine(const QQmlEngine* engine);
 

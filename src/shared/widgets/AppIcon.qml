@@ -5,13 +5,14 @@ import QtQuick
 import QtQuick.Controls.impl
 import Kwitomat
 
-// A bundled icon (assets/icons/<name>.svg) tinted with one colour.
+// A bundled icon (assets/icons/<name>.svg) tinted with one colour, drawn by the window's icon
+// provider (ui/theme/icon_provider.h) so that no image plug-in is loaded for it.
 IconImage {
     id: icon
     property string iconName
     property int size: 20
 
-    source: iconName ? "qrc:/Kwitomat/icons/" + iconName + ".svg" : ""
+    source: iconName ? "image://icon/" + iconName : ""
     sourceSize.width: size
     sourceSize.height: size
     width: size

@@ -72,6 +72,7 @@ AppPage {
 
                     ComboBox {
                         id: themeBox
+                        indicator: ComboArrow { control: themeBox }
                         objectName: "themeModeBox"
                         Layout.fillWidth: true
                         implicitHeight: 56

@@ -62,6 +62,7 @@ Dialog {
             Layout.fillWidth: true
             ComboBox {
                 id: monthBox
+                indicator: ComboArrow { control: monthBox }
                 objectName: "bookletMonth"
                 Layout.fillWidth: true
                 implicitHeight: 44

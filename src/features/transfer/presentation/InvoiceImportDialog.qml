@@ -152,6 +152,7 @@ Dialog {
                 AppText { role: "labelLarge"; text: "Rachunek do przelewu" }
                 ComboBox {
                     id: accountBox
+                    indicator: ComboArrow { control: accountBox }
                     objectName: "invoiceAccount"
                     Layout.fillWidth: true
                     implicitHeight: 44

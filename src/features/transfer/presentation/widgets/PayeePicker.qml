@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kwitomat
+import Kwitomat.Controls
 
 // The drop-down "Wybierz z bazy" over the payee aliases; it starts with nothing chosen.
 ComboBox {
@@ -32,6 +33,7 @@ ComboBox {
     // A new book is a new list: nothing is chosen in it.
     onAliasesChanged: chosen = ""
 
+    indicator: ComboArrow { control: picker }
     background: Rectangle {
         radius: 10
         color: Theme.colors.inputFill

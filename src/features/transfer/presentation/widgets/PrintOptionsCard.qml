@@ -40,6 +40,7 @@ GlassCard {
             topPadding: 24
             bottomPadding: 8
             Accessible.name: "Drukarka"
+            indicator: ComboArrow { control: printerBox }
             onActivated: index => {
                 PrintOptions.choose(index);
                 currentIndex = Qt.binding(() => PrintOptions.selectedIndex);
