@@ -105,6 +105,26 @@ Item {
                     "Źródło: e-faktura KSeF · fa3_normal.xml");
         }
 
+        // Ctrl+O opens the file dialog, made only then; the file chosen in it is read.
+        function test_ctrlOOpensTheFileDialogAndReadsTheChosenFile() {
+            const opened = formPage();
+            compare(opened.page._invoiceFileDialog, null);
+            byName(opened.page, "generateButton").forceActiveFocus();
+            keyClick(Qt.Key_O, Qt.ControlModifier);
+            const files = opened.page._invoiceFileDialog;
+            verify(files !== null);
+            compare(files.objectName, "invoiceFileDialog");
+            tryVerify(() => files.visible);
+            // What the dialog reports once the user has picked the file and pressed Open.
+            files.close();
+            files.selectedFile = fixture("fa3_normal.xml");
+            files.accepted();
+            const dialog = byName(opened.page, "invoiceImportDialog");
+            tryVerify(() => dialog.opened);
+            compare(byName(dialog.header, "invoiceSource").text,
+                    "Źródło: e-faktura KSeF · fa3_normal.xml");
+        }
+
         // Ctrl+V reads a copied file; in a text field it stays the field's own paste.
         function test_ctrlVReadsACopiedFileButATextFieldKeepsItsPaste() {
             const opened = formPage();

@@ -5,7 +5,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Kwitomat
 import Kwitomat.Controls
@@ -70,13 +69,14 @@ Page {
     function _readBill(file) {
         importer.openLocation(String(file));
     }
-    FileDialog {
-        id: invoiceFileDialog
-        objectName: "invoiceFileDialog"
-        title: "Wczytaj z faktury"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Faktura lub rachunek (*.xml *.pdf *.png *.jpg *.jpeg)", "Wszystkie pliki (*)"]
-        onAccepted: page._readBill(selectedFile)
+    property var _invoiceFileDialog: null
+    function _chooseBill() {
+        if (page._invoiceFileDialog === null) {
+            const component = Qt.createComponent(Qt.resolvedUrl("InvoiceFileDialog.qml"));
+            page._invoiceFileDialog = component.createObject(page);
+            page._invoiceFileDialog.billChosen.connect(page._readBill);
+        }
+        page._invoiceFileDialog.open();
     }
     // A bill dropped anywhere on the page is read as if it had been chosen.
     DropArea {
@@ -93,7 +93,7 @@ Page {
     Shortcut {
         sequence: "Ctrl+O"
         enabled: page.StackView.status === StackView.Active
-        onActivated: invoiceFileDialog.open()
+        onActivated: page._chooseBill()
     }
     // A text field keeps Ctrl+V for itself; elsewhere it pastes a picture or a copied file.
     Shortcut {
@@ -377,7 +377,7 @@ Page {
                                 text: "E-faktura KSeF (XML), PDF albo zdjęcie z kodem QR płatności (Ctrl+O); plik można też upuścić na okno, a obraz wkleić (Ctrl+V)"
                                 shown: invoiceButton.hovered
                             }
-                            onClicked: invoiceFileDialog.open()
+                            onClicked: page._chooseBill()
                         }
                         CustomTextField {
                             compact: true
