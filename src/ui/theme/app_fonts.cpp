@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,8 +25,18 @@ Registry& registry() {
     return r;
 }
 
+// Registered by its name, a font in the resources is copied whole into memory, once for the
+// font database and again for every face FreeType opens of it (some 6 MB for these seven).
+// Registered as the resource's own bytes, it is read where the program is mapped: the fonts are
+// far from the compression the resource compiler asks for, so they are stored as they are.
 QString firstFamily(const QString& resource) {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    const QResource file(resource);
+    const QByteArray data =
+        file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                      qsizetype(file.size()))
+            : file.uncompressedData();
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
     const QStringList families =
         id < 0 ? QStringList{} : QFontDatabase::applicationFontFamilies(id);
     return families.value(0);
