@@ -16,6 +16,15 @@
 namespace kwitomat {
 
 void prepareApplication() {
+    // Qt Quick sizes its texture atlas to the screen: 2048 by 1024 pixels, 8 MB of the window's
+    // memory, for this window. Its small pictures are its icons, which fill a fraction of 512
+    // by 512; a full atlas is followed by another, and larger pictures have textures of their
+    // own either way. Read when the first frame is prepared; a value given by the user stays.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side)) {
+            qputenv(side, "512");
+        }
+    }
     QGuiApplication::setApplicationName(QStringLiteral("Kwitomat"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kwitomat"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kwitomat"));
