@@ -192,7 +192,7 @@ QByteArray PdfDocumentWriter::write(const PdfDocument& document) {
             }
             if (hasText) {
                 resources.replaceKey("/Font", QPDFObjectHandle::newDictionary(
-                                                  {{"/" + std::string(kFontName), font}}));
+                                                  {{std::string("/") + kFontName, font}}));
             }
             QPDFObjectHandle pageObject = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary({
                 {"/Type", QPDFObjectHandle::newName("/Page")},
