@@ -34,7 +34,21 @@ Control {
         }
         NotificationHost {}
         OverlayLook {}
+    }
+
+    // Made when a saved payee first meets another window's change: most sessions never do, and
+    // the first frame does not wait for a dialog.
+    Component {
+        id: conflictDialogComponent
         PayeeConflictDialog {}
+    }
+    property QtObject _conflictDialog: null
+    Connections {
+        target: PayeeState
+        function onConflictChanged() {
+            if (PayeeState.conflict.pending && app._conflictDialog === null)
+                app._conflictDialog = conflictDialogComponent.createObject(app.contentItem);
+        }
     }
 
     Connections {
