@@ -44,7 +44,7 @@ void InvoiceImportController::setForm(TransferFormController* form) {
 void InvoiceImportController::setPayeeNotifier(PayeeNotifier* notifier) {
     if (m_payees != notifier) {
         m_payees = notifier;
-        emit formChanged();
+        emit payeeNotifierChanged();
     }
 }
 
@@ -59,6 +59,7 @@ void InvoiceImportController::setBillReader(BillReader* reader) {
     if (!m_reader.isNull()) {
         connect(m_reader, &BillReader::busyChanged, this, &InvoiceImportController::busyChanged);
     }
+    emit billReaderChanged();
     emit busyChanged();
 }
 

@@ -39,9 +39,9 @@ class InvoiceImportController : public QObject {
     Q_PROPERTY(kwitomat::TransferFormController* form READ form WRITE setForm NOTIFY formChanged)
     Q_PROPERTY(kwitomat::NoticeBoard* notices READ notices WRITE setNotices NOTIFY noticesChanged)
     Q_PROPERTY(kwitomat::PayeeNotifier* payeeNotifier READ payeeNotifier WRITE setPayeeNotifier
-                   NOTIFY formChanged)
-    Q_PROPERTY(
-        kwitomat::BillReader* billReader READ billReader WRITE setBillReader NOTIFY busyChanged)
+                   NOTIFY payeeNotifierChanged)
+    Q_PROPERTY(kwitomat::BillReader* billReader READ billReader WRITE setBillReader NOTIFY
+                   billReaderChanged)
     // A picture or a PDF is being searched for its code.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -140,6 +140,8 @@ signals:
     // The form was filled from the bill.
     void filled();
     void noticesChanged();
+    void payeeNotifierChanged();
+    void billReaderChanged();
 
 private:
     NoticeTarget m_notices;
