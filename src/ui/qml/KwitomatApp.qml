@@ -43,12 +43,13 @@ Control {
         PayeeConflictDialog {}
     }
     property QtObject _conflictDialog: null
+    function _askAboutConflict() {
+        if (PayeeState.conflict.pending && app._conflictDialog === null)
+            app._conflictDialog = conflictDialogComponent.createObject(app.contentItem);
+    }
     Connections {
         target: PayeeState
-        function onConflictChanged() {
-            if (PayeeState.conflict.pending && app._conflictDialog === null)
-                app._conflictDialog = conflictDialogComponent.createObject(app.contentItem);
-        }
+        function onConflictChanged() { app._askAboutConflict() }
     }
 
     Connections {
@@ -63,5 +64,7 @@ Control {
         for (let i = 1; i < Router.stack.length; ++i)
             stack.push(Router.screenUrl(Router.stack[i]), {}, StackView.Immediate);
         TitleBar.attach(Window.window);
+        // A conflict raised before the window existed is asked at once.
+        app._askAboutConflict();
     }
 }
