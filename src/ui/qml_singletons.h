@@ -19,6 +19,9 @@
 #include "features/transfer/domain/print_options.h"
 #include "features/transfer/domain/transfer_form_state.h"
 #include "features/transfer/domain/transfer_notifier.h"
+#include "features/transfer/presentation/invoice_import_controller.h"
+#include "features/transfer/presentation/preview_controller.h"
+#include "features/transfer/presentation/transfer_form_controller.h"
 #include "ui/app_container.h"
 #include "ui/notification_queue.h"
 #include "ui/router/router.h"
@@ -236,6 +239,27 @@ struct EncodingChoiceList {
     QML_FOREIGN(QList<kwitomat::EncodingChoice>)
     QML_ANONYMOUS
     QML_SEQUENTIAL_CONTAINER(kwitomat::EncodingChoice)
+};
+
+struct FieldFitList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::FieldFit>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::FieldFit)
+};
+
+struct PreviewLineList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::PreviewLine>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::PreviewLine)
+};
+
+struct InvoiceValueRowList {
+    Q_GADGET
+    QML_FOREIGN(QList<kwitomat::InvoiceValueRow>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(kwitomat::InvoiceValueRow)
 };
 
 struct PayeeModelValue {

@@ -75,8 +75,8 @@ TEST_F(AmountParsedOnce, AnEditOfTheAmountReadsItOnceForTheFormThePreviewAndTheD
     EXPECT_EQ(parseCount() - before, 1U);
 
     // What was read once is what every reader shows: the rounded grosze, their words, the code.
-    EXPECT_EQ(preview.rowsForQml().at(3).toMap().value(u"value"_s), u"1234,57 PLN"_s);
-    EXPECT_EQ(preview.rowsForQml().at(4).toMap().value(u"value"_s),
+    EXPECT_EQ(preview.rowsForQml().at(3).value, u"1234,57 PLN"_s);
+    EXPECT_EQ(preview.rowsForQml().at(4).value,
               u"tysiąc dwieście trzydzieści cztery złote pięćdziesiąt siedem groszy"_s);
     EXPECT_EQ(preview.qrPayload(),
               u"|PL|61109010140000071219812874|123457|Jan Kowalski|Czynsz|||"_s);

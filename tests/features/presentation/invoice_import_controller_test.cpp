@@ -97,17 +97,17 @@ protected:
     }
 
     QString value(const QString& label) const {
-        for (const QVariant& row : importer.values()) {
-            if (row.toMap().value(u"label"_s) == label) {
-                return row.toMap().value(u"value"_s).toString();
+        for (const InvoiceValueRow& row : importer.values()) {
+            if (row.label == label) {
+                return row.value;
             }
         }
         return u"(no row)"_s;
     }
     QString source(const QString& label) const {
-        for (const QVariant& row : importer.values()) {
-            if (row.toMap().value(u"label"_s) == label) {
-                return row.toMap().value(u"source"_s).toString();
+        for (const InvoiceValueRow& row : importer.values()) {
+            if (row.label == label) {
+                return row.source;
             }
         }
         return u"(no row)"_s;
@@ -206,10 +206,9 @@ TEST_F(InvoiceImport, APaidInvoiceWaitsForTheUsersConfirmation) {
 TEST_F(InvoiceImport, SeveralAccountsAreOfferedTheFactorsFirstAndTheChoiceIsFilled) {
     open(fixture("fa3_factor.xml"));
     ASSERT_TRUE(importer.hasFound());
-    const QVariantList factorBill = importer.accounts();
+    const QStringList factorBill = importer.accounts();
     ASSERT_GE(factorBill.size(), 2);
-    EXPECT_TRUE(
-        factorBill.first().toMap().value(u"label"_s).toString().endsWith(u"(rachunek faktora)"_s));
+    EXPECT_TRUE(factorBill.first().endsWith(u"(rachunek faktora)"_s));
     EXPECT_EQ(importer.accountIndex(), 0);
     EXPECT_EQ(source(u"Nr konta"_s), u"rachunek faktora"_s);
     EXPECT_EQ(source(u"Odbiorca"_s), u"nazwa: faktor"_s);

@@ -125,14 +125,14 @@ TEST_F(PreviewControllerTest, FollowsTheTransferAsItChanges) {
     QSignalSpy rows(&preview, &PreviewController::rowsChanged);
     transfer.updateKwota(u"7"_s);
     EXPECT_EQ(rows.count(), 1);
-    EXPECT_EQ(preview.rowsForQml().at(3).toMap().value(u"value"_s).toString(), u"7,00 PLN"_s);
+    EXPECT_EQ(preview.rowsForQml().at(3).value, u"7,00 PLN"_s);
 }
 
 TEST_F(PreviewControllerTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
     const auto noteOf = [this](const QString& label) {
-        for (const QVariant& row : preview.rowsForQml()) {
-            if (row.toMap().value(u"label"_s) == label) {
-                return row.toMap().value(u"note"_s).toString();
+        for (const PreviewLine& row : preview.rowsForQml()) {
+            if (row.label == label) {
+                return row.note;
             }
         }
         ADD_FAILURE() << "no row " << label.toStdString();
@@ -143,9 +143,9 @@ TEST_F(PreviewControllerTest, MarksTheCardsRowsThatDoNotFitAndListsTheOthers) {
                               .kwota = u"12,50"_s,
                               .tytul1 = QString(31, u'x')});
     // The same rule and words as the form: 31 characters come closer together on paper.
-    for (const QVariant& row : preview.rowsForQml()) {
-        const QString label = row.toMap().value(u"label"_s).toString();
-        EXPECT_EQ(row.toMap().value(u"note"_s).toString(),
+    for (const PreviewLine& row : preview.rowsForQml()) {
+        const QString label = row.label;
+        EXPECT_EQ(row.note,
                   label == u"Tytułem"_s ? u"31 znaków w 27 polach: wydruk ściśnięty."_s : QString())
             << label.toStdString();
     }

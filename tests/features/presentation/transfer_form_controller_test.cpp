@@ -249,12 +249,12 @@ TEST_F(FormFixture, AFieldErrorGoesWhenItsFieldPassesAndNotBefore) {
 
 // --- lengths ------------------------------------------------------------------------------
 
-QVariantMap length(const QString& counter, const QString& note, const QString& level) {
-    return {{u"counter"_s, counter}, {u"note"_s, note}, {u"level"_s, level}};
+FieldFit length(const QString& counter, const QString& note, const QString& level) {
+    return {.counter = counter, .note = note, .level = level};
 }
 
 TEST_F(FormFixture, LengthsFollowTheTypingThePayerAndTheCalibration) {
-    EXPECT_EQ(controller->lengths(), (QMap<FormField, QVariantMap>()));
+    EXPECT_EQ(controller->lengths(), (QMap<FormField, FieldFit>()));
     QSignalSpy changed(controller.get(), &TransferFormController::lengthsChanged);
     controller->editTytul1(QString(31, u'x'));
     controller->editKonto(u"pl 6110 9010 1400 0007 1219 8128 74"_s);
@@ -262,7 +262,7 @@ TEST_F(FormFixture, LengthsFollowTheTypingThePayerAndTheCalibration) {
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(
         controller->lengths(),
-        (QMap<FormField, QVariantMap>{
+        (QMap<FormField, FieldFit>{
             {FormField::Tytul1,
              length(u"31/27"_s, u"31 znaków w 27 polach: wydruk ściśnięty."_s, u"squeezed"_s)},
             {FormField::Konto, length(u"26/26"_s, {}, {})},

@@ -157,7 +157,6 @@ Dialog {
                     Layout.fillWidth: true
                     implicitHeight: 44
                     model: dialog.importer.accounts
-                    textRole: "label"
                     currentIndex: dialog.importer.accountIndex
                     font: Theme.fonts.inter(13, 400)
                     leftPadding: 12

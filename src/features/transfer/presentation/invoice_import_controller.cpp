@@ -26,8 +26,8 @@ namespace {
 // The source a KSeF reading names; a payment code names its own.
 const QString kKsefSource = u"e-faktura KSeF"_s;
 
-QVariantMap row(const QString& label, const QString& value, const QString& source) {
-    return {{u"label"_s, label}, {u"value"_s, value}, {u"source"_s, source}};
+InvoiceValueRow row(const QString& label, const QString& value, const QString& source) {
+    return {.label = label, .value = value, .source = source};
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QString InvoiceImportController::chosenKonto() const {
     return m_found->accounts.at(m_choices.at(m_accountIndex)).konto;
 }
 
-QVariantList InvoiceImportController::values() const {
+QList<InvoiceValueRow> InvoiceImportController::values() const {
     if (!m_found) {
         return {};
     }
@@ -132,18 +132,15 @@ QStringList InvoiceImportController::notes() const {
     return texts;
 }
 
-QVariantList InvoiceImportController::accounts() const {
-    QVariantList list;
+QStringList InvoiceImportController::accounts() const {
+    QStringList list;
     if (!m_found) {
         return list;
     }
     for (const qsizetype i : m_choices) {
         const BillAccount& a = m_found->accounts.at(i);
         const QString grouped = IbanValidator::format(a.konto);
-        list.append(QVariantMap{
-            {u"konto"_s, a.konto},
-            {u"label"_s, a.factor ? grouped + u" (rachunek faktora)"_s : grouped},
-        });
+        list.append(a.factor ? grouped + u" (rachunek faktora)"_s : grouped);
     }
     return list;
 }

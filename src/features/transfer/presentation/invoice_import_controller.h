@@ -17,8 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 #include <optional>
 #include <utility>
@@ -26,6 +24,21 @@
 class QMimeData;
 
 namespace kwitomat {
+
+// One value of the bill as the dialog shows it, with the part of the bill it came from.
+class InvoiceValueRow {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QString source MEMBER source CONSTANT)
+
+public:
+    QString label;
+    QString value;
+    QString source;
+    friend bool operator==(const InvoiceValueRow&, const InvoiceValueRow&) = default;
+};
 
 // "Wczytaj z faktury": reads a bill (a KSeF e-invoice, a PDF, a picture, the clipboard), shows
 // what was found and where each value came from, and fills the form only once the user
@@ -49,14 +62,14 @@ class InvoiceImportController : public QObject {
     Q_PROPERTY(bool hasFound READ hasFound NOTIFY foundChanged)
     // "e-faktura KSeF · faktura.xml".
     Q_PROPERTY(QString sourceText READ sourceText NOTIFY foundChanged)
-    // Each value as {label, value, source}: what goes into the form (the title as its lines),
-    // what the bill only tells (due date, invoice number); an empty value was not given.
-    Q_PROPERTY(QVariantList values READ values NOTIFY valuesChanged)
+    // What goes into the form (the title as its lines) and what the bill only tells (due date,
+    // invoice number); an empty value was not given.
+    Q_PROPERTY(QList<kwitomat::InvoiceValueRow> values READ values NOTIFY valuesChanged)
     // The readers' notes, one sentence each, in their order.
     Q_PROPERTY(QStringList notes READ notes NOTIFY foundChanged)
-    // The Polish accounts the bill names, as {label, konto}, the factor's first; the user picks
-    // one when there are several.
-    Q_PROPERTY(QVariantList accounts READ accounts NOTIFY foundChanged)
+    // The Polish accounts the bill names, grouped as they are shown ("… (rachunek faktora)"),
+    // the factor's first; the user picks one by its index when there are several.
+    Q_PROPERTY(QStringList accounts READ accounts NOTIFY foundChanged)
     Q_PROPERTY(int accountIndex READ accountIndex WRITE setAccountIndex NOTIFY valuesChanged)
     // A paid invoice fills the form only after the user confirmed they mean to pay it again.
     Q_PROPERTY(bool needsPaidConfirmation READ needsPaidConfirmation NOTIFY foundChanged)
@@ -90,9 +103,9 @@ public:
 
     [[nodiscard]] bool hasFound() const { return m_found.has_value(); }
     [[nodiscard]] QString sourceText() const;
-    [[nodiscard]] QVariantList values() const;
+    [[nodiscard]] QList<InvoiceValueRow> values() const;
     [[nodiscard]] QStringList notes() const;
-    [[nodiscard]] QVariantList accounts() const;
+    [[nodiscard]] QStringList accounts() const;
     [[nodiscard]] int accountIndex() const { return m_accountIndex; }
     void setAccountIndex(int index);
     [[nodiscard]] bool needsPaidConfirmation() const;

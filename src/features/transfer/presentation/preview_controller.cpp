@@ -175,14 +175,14 @@ void PreviewController::setPrintOptions(PrintOptions* options) {
     }
 }
 
-QVariantList PreviewController::rowsForQml() const {
+QList<PreviewLine> PreviewController::rowsForQml() const {
     const PreviewPrintNotes notes = printNotes();
-    QVariantList list;
+    QList<PreviewLine> list;
     for (const PreviewRow& row : rows()) {
-        list.append(QVariantMap{{u"label"_s, row.label},
-                                {u"value"_s, row.value},
-                                {u"note"_s, notes.byLabel.value(row.label)},
-                                {u"noteIsError"_s, notes.tooLong.contains(row.label)}});
+        list.append({.label = row.label,
+                     .value = row.value,
+                     .note = notes.byLabel.value(row.label),
+                     .noteIsError = notes.tooLong.contains(row.label)});
     }
     return list;
 }

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 namespace kwitomat {
@@ -27,6 +26,24 @@ struct PreviewRow {
     QString label;
     QString value;
     bool operator==(const PreviewRow&) const = default;
+};
+
+// A row as the preview's card shows it: the row, and a note when that row prints smaller
+// (noteIsError when it cannot be printed at all).
+class PreviewLine {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(bool noteIsError MEMBER noteIsError CONSTANT)
+
+public:
+    QString label;
+    QString value;
+    QString note;
+    bool noteIsError = false;
+    friend bool operator==(const PreviewLine&, const PreviewLine&) = default;
 };
 
 // The seven rows the preview shows for a transfer. The amount and its words come from the
@@ -61,8 +78,7 @@ class PreviewController : public GenerationPage {
     // there is no printing.
     Q_PROPERTY(kwitomat::PrintOptions* printOptions READ printOptions WRITE setPrintOptions NOTIFY
                    printOptionsChanged)
-    // Each row: label, value, and a note when that row prints smaller.
-    Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY rowsChanged)
+    Q_PROPERTY(QList<kwitomat::PreviewLine> rows READ rowsForQml NOTIFY rowsChanged)
     Q_PROPERTY(QStringList otherPrintNotes READ otherPrintNotes NOTIFY rowsChanged)
     Q_PROPERTY(bool generating READ isGenerating NOTIFY generatingChanged)
     Q_PROPERTY(QString generateCaption READ generateCaption NOTIFY generatingChanged)
@@ -96,7 +112,7 @@ public:
     // The transfer the page shows.
     const TransferFormState& form() const { return m_form; }
     QList<PreviewRow> rows() const { return previewRows(m_form); }
-    QVariantList rowsForQml() const;
+    QList<PreviewLine> rowsForQml() const;
     PreviewPrintNotes printNotes() const;
     QStringList otherPrintNotes() const { return printNotes().others; }
     bool isGenerating() const { return m_generating; }

@@ -21,10 +21,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A list with a place for every field, so that QML reads it by FormField.
-template <typename T> QVariantList byFieldIndex(const QMap<FormField, T>& values) {
-    QVariantList list(QMetaEnum::fromType<FormField>().keyCount());
+template <typename T> QList<T> byFieldIndex(const QMap<FormField, T>& values) {
+    QList<T> list(QMetaEnum::fromType<FormField>().keyCount());
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        list[qsizetype(it.key())] = QVariant::fromValue(it.value());
+        list[qsizetype(it.key())] = it.value();
     }
     return list;
 }
@@ -127,27 +127,27 @@ TransferFormState TransferFormController::form() const {
     return !m_transfer.isNull() ? m_transfer->state() : TransferFormState();
 }
 
-QMap<FormField, QVariantMap> TransferFormController::lengths() const {
+QMap<FormField, FieldFit> TransferFormController::lengths() const {
     // The payer's data as typed, which may not be stored yet, over the stored settings.
     const Settings settings = (!m_settings.isNull() ? m_settings->state() : Settings{})
                                   .mergedWith({{settings::kNazwa, m_local.nazwa},
                                                {settings::kAdres, m_local.adres},
                                                {settings::kKontoZleceniodawcy, m_local.konto},
                                                {settings::kWplataGotowkowa, m_local.gotowka}});
-    QMap<FormField, QVariantMap> shown;
+    QMap<FormField, FieldFit> shown;
     for (const RowLength& row : rowLengths(form(), settings)) {
         if (row.fit == LengthFit::Fits && row.counter.text.isEmpty()) {
             continue;
         }
         static const QString levels[] = {QString(), u"squeezed"_s, u"smaller"_s, u"tooLong"_s};
-        shown.insert(row.field, QVariantMap{{u"counter"_s, row.counter.text},
-                                            {u"note"_s, row.note},
-                                            {u"level"_s, levels[static_cast<int>(row.fit)]}});
+        shown.insert(row.field, FieldFit{.counter = row.counter.text,
+                                         .note = row.note,
+                                         .level = levels[static_cast<int>(row.fit)]});
     }
     return shown;
 }
 
-QVariantList TransferFormController::lengthsForQml() const {
+QList<FieldFit> TransferFormController::lengthsForQml() const {
     return byFieldIndex(lengths());
 }
 
@@ -381,11 +381,7 @@ void TransferFormController::dropPassedFieldErrors() {
 }
 
 QStringList TransferFormController::fieldErrorsForQml() const {
-    QStringList errors;
-    for (const QVariant& error : byFieldIndex(m_fieldErrors)) {
-        errors << error.toString();
-    }
-    return errors;
+    return byFieldIndex(m_fieldErrors);
 }
 
 QString TransferFormController::aliasForName(const QString& name) {

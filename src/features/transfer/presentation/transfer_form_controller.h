@@ -19,11 +19,27 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQmlIntegration>
 
 namespace kwitomat {
+
+// How a field's printed value meets its row, as the field shows it: `counter` at the top right
+// of the box (cells used of the row's cells, "31/27", near or past the end), `note` in words
+// under it (when it does not simply fit) and `level`: "" (fits), "squeezed", "smaller" or
+// "tooLong" (shown in the error colour). All empty: nothing is shown.
+class FieldFit {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString counter MEMBER counter CONSTANT)
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QString level MEMBER level CONSTANT)
+
+public:
+    QString counter;
+    QString note;
+    QString level;
+    friend bool operator==(const FieldFit&, const FieldFit&) = default;
+};
 
 // Everything the transfer form page does besides drawing: it forwards edits to the holders,
 // keeps the payer fields in step with the settings, offers the payee aliases, the recent
@@ -50,11 +66,9 @@ class TransferFormController : public QObject {
     // The transfer record the fields show.
     Q_PROPERTY(kwitomat::TransferFormState form READ form NOTIFY formChanged)
     // How each field's printed value meets its row (rowLengths, the rule the preview and the
-    // page share), indexed by FormField: "counter" (cells used of the row's cells, "31/27",
-    // near or past the end), "note" (the sentence when it does not simply fit) and "level" (""
-    // fits, "squeezed", "smaller", "tooLong"). Fields that fit clear of their row's end have
-    // nothing (undefined).
-    Q_PROPERTY(QVariantList lengths READ lengthsForQml NOTIFY lengthsChanged)
+    // page share), indexed by FormField. Fields that fit clear of their row's end have an empty
+    // FieldFit.
+    Q_PROPERTY(QList<kwitomat::FieldFit> lengths READ lengthsForQml NOTIFY lengthsChanged)
     Q_PROPERTY(QString senderNazwa READ senderNazwa NOTIFY senderChanged)
     Q_PROPERTY(QString senderAdres READ senderAdres NOTIFY senderChanged)
     Q_PROPERTY(QString senderKonto READ senderKonto NOTIFY senderChanged)
@@ -96,8 +110,8 @@ public:
 
     [[nodiscard]] TransferFormState form() const;
     // The fields whose printed value comes near or past the end of its row, and how.
-    [[nodiscard]] QMap<FormField, QVariantMap> lengths() const;
-    [[nodiscard]] QVariantList lengthsForQml() const;
+    [[nodiscard]] QMap<FormField, FieldFit> lengths() const;
+    [[nodiscard]] QList<FieldFit> lengthsForQml() const;
     [[nodiscard]] const QString& senderNazwa() const { return m_local.nazwa; }
     [[nodiscard]] const QString& senderAdres() const { return m_local.adres; }
     [[nodiscard]] const QString& senderKonto() const { return m_local.konto; }
