@@ -148,9 +148,11 @@ Page {
         else if (bottom > flick.contentY + flick.height)
             flick.contentY = bottom - flick.height;
     }
-    // How a field's printed value meets its row, once it gets close to the end or past it.
+    // How a field's printed value meets its row, once it gets close to the end or past it. The
+    // list is read once per change: every read computes the lengths of all the fields.
+    readonly property var _lengths: controller.lengths
     function _fit(field: int) {
-        return controller.lengths[field] || null;
+        return page._lengths[field] || null;
     }
     function _syncSender() {
         senderNazwaField.text = controller.senderNazwa;
