@@ -5,6 +5,7 @@
 
 #include "core/pdf/pdf_font_data.h"
 #include "core/pdf/pdf_syntax.h"
+#include "core/pdf/qpdf_objects.h"
 #include "core/utils/error.h"
 
 #include <QString>
@@ -126,12 +127,8 @@ std::string toUnicodeCMap(const std::vector<std::pair<unsigned, char16_t>>& pair
     return cmap;
 }
 
-QPDFObjectHandle name(const char* value) {
-    return QPDFObjectHandle::newName(value);
-}
-QPDFObjectHandle integer(long long value) {
-    return QPDFObjectHandle::newInteger(value);
-}
+using qpdf_objects::integer;
+using qpdf_objects::name;
 
 } // namespace
 

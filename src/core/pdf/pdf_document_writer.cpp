@@ -10,6 +10,7 @@
 #include "core/pdf/pdf_image_data.h"
 #include "core/pdf/pdf_syntax.h"
 #include "core/pdf/pdf_writer_library.h"
+#include "core/pdf/qpdf_objects.h"
 #include "core/utils/error.h"
 
 #include <QString>
@@ -30,12 +31,8 @@ namespace kwitomat {
 
 namespace {
 
-QPDFObjectHandle name(const char* value) {
-    return QPDFObjectHandle::newName(value);
-}
-QPDFObjectHandle integer(long long value) {
-    return QPDFObjectHandle::newInteger(value);
-}
+using qpdf_objects::integer;
+using qpdf_objects::name;
 
 // Adds the image to a document as an image XObject.
 QPDFObjectHandle embedImage(QPDF& pdf, const PdfImageData& image) {

@@ -26,7 +26,8 @@ Registry& registry() {
 }
 
 // Registered by its name, a font in the resources is copied whole into memory, once for the
-// font database and again for every face FreeType opens of it (some 6 MB for these seven).
+// font database and again for every face FreeType opens of it (about 4 MB of the window's
+// resident memory for these seven).
 // Registered as the resource's own bytes, it is read where the program is mapped: the fonts are
 // far from the compression the resource compiler asks for, so they are stored as they are.
 QString firstFamily(const QString& resource) {
