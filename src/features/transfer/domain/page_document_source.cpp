@@ -26,6 +26,12 @@ struct Made {
 PageDocumentSource::PageDocumentSource(JobSource jobs, Renderer render, QObject* parent)
     : QObject(parent), m_jobs(std::move(jobs)), m_render(std::move(render)) {}
 
+PageDocumentSource::~PageDocumentSource() {
+    for (auto* watcher : findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly)) {
+        watcher->waitForFinished();
+    }
+}
+
 void PageDocumentSource::refresh() {
     if (!m_render) {
         return;

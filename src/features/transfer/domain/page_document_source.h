@@ -33,6 +33,10 @@ public:
 
     // Without a renderer, refreshes do nothing until one is set.
     PageDocumentSource(JobSource jobs, Renderer render, QObject* parent = nullptr);
+    // Waits for the page being made: the renderer it runs may use objects that die with us.
+    ~PageDocumentSource() override;
+    PageDocumentSource(const PageDocumentSource&) = delete;
+    PageDocumentSource& operator=(const PageDocumentSource&) = delete;
     void setRenderer(Renderer render) { m_render = std::move(render); }
 
     [[nodiscard]] const QByteArray& document() const { return m_document; }

@@ -63,7 +63,13 @@ PdfGenerationPipeline::PdfGenerationPipeline(Dependencies deps, QObject* parent)
 
 // A run still on the worker when the application ends has no one to report to; its watcher goes
 // with this object, and the thread pool lets the write finish.
-PdfGenerationPipeline::~PdfGenerationPipeline() = default;
+PdfGenerationPipeline::~PdfGenerationPipeline() {
+    // A document or a print still under way runs the renderer and the printer it was given,
+    // which may die right after us.
+    for (auto* watcher : findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly)) {
+        watcher->waitForFinished();
+    }
+}
 
 QString PdfGenerationPipeline::fileNameFor(const QDateTime& time) {
     return stampedFileName(u"Kwitomat_"_s, time);
