@@ -12,7 +12,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace kwitomat;
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +109,25 @@ TEST_F(PageSource, WaitsForItsRenderer) {
     later.refresh();
     waitIdle(later);
     EXPECT_EQ(later.document(), "A");
+}
+
+// The renderer may use objects that die with the source's owner: the source does not outlive a
+// render it started.
+TEST_F(PageSource, DiesOnlyAfterTheRenderUnderWay) {
+    QSemaphore started;
+    std::atomic<bool> done = false;
+    auto dying = std::make_unique<PageDocumentSource>([this] { return job; },
+                                                      [&](const PrintJob& j) {
+                                                          started.release();
+                                                          QThread::msleep(100);
+                                                          done = true;
+                                                          return j.odbiorca.toUtf8();
+                                                      });
+    job.odbiorca = u"A"_s;
+    dying->refresh();
+    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    dying.reset();
+    EXPECT_TRUE(done);
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 using namespace kwitomat;
@@ -74,6 +76,25 @@ TEST_F(PipelineTest, RendersAwayFromTheUiThread) {
     runAndWait(&page, kTransfer);
     ASSERT_NE(renderThread, nullptr);
     EXPECT_NE(renderThread, QThread::currentThread());
+}
+
+// The renderer may use objects that die right after the pipeline: it does not outlive a run.
+TEST_F(PipelineTest, DiesOnlyAfterTheRunUnderWay) {
+    QSemaphore started;
+    std::atomic<bool> done = false;
+    PdfGenerationPipeline::Dependencies slow = deps();
+    slow.render = [&](const std::vector<PrintJob>&) {
+        started.release();
+        QThread::msleep(100);
+        done = true;
+        return QByteArray("%PDF");
+    };
+    auto dying = std::make_unique<PdfGenerationPipeline>(slow);
+    RecordingPage page;
+    dying->generate(&page, kTransfer, {});
+    ASSERT_TRUE(started.tryAcquire(1, 10000));
+    dying.reset();
+    EXPECT_TRUE(done);
 }
 
 TEST_F(PipelineTest, RecordedValuesAreNormalisedLikeThePrint) {
