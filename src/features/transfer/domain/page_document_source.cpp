@@ -4,6 +4,7 @@
 #include "features/transfer/domain/page_document_source.h"
 
 #include "core/utils/error.h"
+#include "core/utils/worker_wait.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,9 +28,7 @@ PageDocumentSource::PageDocumentSource(JobSource jobs, Renderer render, QObject*
     : QObject(parent), m_jobs(std::move(jobs)), m_render(std::move(render)) {}
 
 PageDocumentSource::~PageDocumentSource() {
-    for (auto* watcher : findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly)) {
-        watcher->waitForFinished();
-    }
+    waitForWorkers(*this);
 }
 
 void PageDocumentSource::refresh() {

@@ -5,6 +5,7 @@
 
 #include "core/utils/error.h"
 #include "core/utils/whole_file.h"
+#include "core/utils/worker_wait.h"
 #include "features/settings/domain/settings_notifier.h"
 #include "features/transfer/domain/print_values.h"
 
@@ -61,14 +62,11 @@ PdfGenerationPipeline::PdfGenerationPipeline(Dependencies deps, QObject* parent)
     }
 }
 
-// A run still on the worker when the application ends has no one to report to; its watcher goes
-// with this object, and the thread pool lets the write finish.
+// A document or a print still under way runs the renderer and the printer this pipeline was
+// given; it ends before they may go. It has no one to report to then: the file is written (and
+// the print sent) all the same.
 PdfGenerationPipeline::~PdfGenerationPipeline() {
-    // A document or a print still under way runs the renderer and the printer it was given,
-    // which may die right after us.
-    for (auto* watcher : findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly)) {
-        watcher->waitForFinished();
-    }
+    waitForWorkers(*this);
 }
 
 QString PdfGenerationPipeline::fileNameFor(const QDateTime& time) {
